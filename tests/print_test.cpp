@@ -1,0 +1,52 @@
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "insertion_sort.h"
+#include "stdout_capture.h"
+
+namespace {
+
+struct PrintCase {
+    const char* name;
+    std::vector<int> arr;
+    int N;
+    const char* line;
+};
+
+void PrintTo(const PrintCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class PrintArrTest : public testing::TestWithParam<PrintCase> {};
+
+// The capture reads only what was flushed, so a line left in the buffer
+// fails here as surely as a wrong one.
+TEST_P(PrintArrTest, WritesOneFlushedLine)
+{
+    const PrintCase& c = GetParam();
+    std::string written;
+    {
+        StdoutCapture capture;
+        printArr(c.arr.data(), c.N);
+        written = capture.flushed();
+    }
+    EXPECT_EQ(written, c.line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PrintArrTest,
+    testing::Values(PrintCase{"FourValues", {12, 7, 7, 1}, 4, "12, 7, 7, 1, \n"},
+                    PrintCase{"OneValue", {3}, 1, "3, \n"},
+                    PrintCase{"OnlyThePrefixOfLengthN", {1, 2, 3}, 2, "1, 2, \n"},
+                    PrintCase{"Empty", {}, 0, "\n"},
+                    PrintCase{"NegativeCountIsEmpty", {9, 9}, -2, "\n"},
+                    PrintCase{"NegativeElements",
+                              {-5, 0, -2147483647 - 1, 2147483647},
+                              4,
+                              "-5, 0, -2147483648, 2147483647, \n"}),
+    [](const testing::TestParamInfo<PrintCase>& row) { return std::string(row.param.name); });
+
+} // namespace
