@@ -2,8 +2,11 @@
 // counted insertion sort and sets the work it really did beside the usual
 // growth rates.
 
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 // The work of the sort: every call of compare and every element move. They
@@ -26,23 +29,65 @@ int compare(int a, int b)
     return 0;
 }
 
-// Writes a piece of a line to standard output.
+// True when no element is smaller than the one after it. It reads the array
+// directly, not through compare, so checking adds nothing to the counts.
+bool isDescending(const int* arr, int N)
+{
+    for (int k = 0; k + 1 < N; ++k) {
+        if (arr[k] < arr[k + 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The cause of the first write to standard output that failed, or 0. The
+// stream keeps only the fact that a write failed, so every write reports here
+// at once, while errno still says why.
+int firstWriteError(bool failed)
+{
+    static int cause = 0;
+    if (failed && cause == 0) {
+        cause = errno != 0 ? errno : EIO;
+    }
+    return cause;
+}
+
 void writeText(const char* text)
 {
-    std::fputs(text, stdout);
+    firstWriteError(std::fputs(text, stdout) == EOF);
 }
 
 void writeInt(int value)
 {
-    std::printf("%d", value);
+    firstWriteError(std::printf("%d", value) < 0);
+}
+
+// General format, six significant digits.
+void writeDouble(double value)
+{
+    firstWriteError(std::printf("%g", value) < 0);
 }
 
 // Ends every line but the banner: a newline, then a flush, so that each line
 // reaches a pipe as soon as it is whole.
 void endLine()
 {
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    firstWriteError(std::fputc('\n', stdout) == EOF || std::fflush(stdout) == EOF);
+}
+
+void writeLine(const char* label, int value)
+{
+    writeText(label);
+    writeInt(value);
+    endLine();
+}
+
+void writeLine(const char* label, double value)
+{
+    writeText(label);
+    writeDouble(value);
+    endLine();
 }
 
 // One line: every element followed by ", ", the last one included.
@@ -110,5 +155,26 @@ int main()
     endLine();
     printArr(randomCase, N);
 
+    writeText("\nResults:");
+    endLine();
+    writeLine("Number of elements (N) = ", N);
+    writeLine("Log(N) = ", std::log2(N));
+    writeLine("NLog(N) = ", N * std::log2(N));
+    writeLine("N^2 = ", N * N);
+    writeLine("(N-1)^2 = ", (N - 1) * (N - 1));
+    writeLine("N(N-1)/2 = ", N * (N - 1) / 2);
+    writeLine("Number of compares = ", compareCount);
+    writeLine("Number of swaps = ", swapCount);
+
+    if (!isDescending(randomCase, N)) {
+        writeText("ERROR: it looks like that array is not in descending order!");
+        endLine();
+    }
+
+    // A transcript that never arrived is a failure, whatever the verdict.
+    if (const int cause = firstWriteError(false); cause != 0) {
+        std::fprintf(stderr, "insertion-sort: write error: %s\n", std::strerror(cause));
+        return 1;
+    }
     return 0;
 }
