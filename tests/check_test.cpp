@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "insertion_sort.h"
 
 namespace {
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{"RiseInTheMiddle", {3, 1, 2}, false},
                     CheckCase{"RiseAtTheFront", {1, 2}, false},
                     CheckCase{"RiseAtTheLastPair", {2, 2, 2, 3}, false}),
-    [](const testing::TestParamInfo<CheckCase>& row) { return std::string(row.param.name); });
+    CaseName());
 
 // The count bounds the scan: an element past it, however large, is not read.
 TEST(IsDescending, LooksOnlyAtTheFirstNElements)

@@ -32,8 +32,7 @@ INSTANTIATE_TEST_SUITE_P(Values, CompareTest,
                                          CompareCase{4, 4, 0}, CompareCase{-1, 1, -1},
                                          CompareCase{INT_MAX, INT_MIN, 1},
                                          CompareCase{INT_MIN, INT_MAX, -1},
-                                         CompareCase{INT_MIN, 1, -1},
-                                         CompareCase{INT_MAX, -1, 1},
+                                         CompareCase{INT_MIN, 1, -1}, CompareCase{INT_MAX, -1, 1},
                                          CompareCase{INT_MIN, INT_MIN, 0},
                                          CompareCase{INT_MAX, INT_MAX, 0}));
 

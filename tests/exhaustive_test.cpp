@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "closed_form.h"
 #include "insertion_sort.h"
 #include "stdout_capture.h"
@@ -68,8 +69,7 @@ std::string expectedTrace(const std::vector<int>& input)
     std::string trace;
     for (std::size_t i = 1; i < input.size(); ++i) {
         std::vector<int> state = input;
-        std::stable_sort(state.begin(), state.begin() + static_cast<long>(i) + 1,
-                         std::greater<>());
+        std::stable_sort(state.begin(), state.begin() + static_cast<long>(i) + 1, std::greater<>());
         trace += "\nafter pass #" + std::to_string(i) + " (" + std::to_string(i) +
                  " sorted items at left)\n" + listed(state);
     }
@@ -109,13 +109,12 @@ TEST_P(ExhaustiveTest, ResultCountsAndTraceMatchTheirClosedForm)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Families, ExhaustiveTest,
-    testing::Values(Family{"Ties0", 0, false}, Family{"Ties1", 1, false},
-                    Family{"Ties2", 2, false}, Family{"Ties3", 3, false},
-                    Family{"Ties4", 4, false}, Family{"Ties5", 5, false},
-                    Family{"Ties6", 6, false}, Family{"Ties7", 7, false},
-                    Family{"Ties8", 8, false}, Family{"Orders8", 8, true}),
-    [](const testing::TestParamInfo<Family>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Families, ExhaustiveTest,
+                         testing::Values(Family{"Ties0", 0, false}, Family{"Ties1", 1, false},
+                                         Family{"Ties2", 2, false}, Family{"Ties3", 3, false},
+                                         Family{"Ties4", 4, false}, Family{"Ties5", 5, false},
+                                         Family{"Ties6", 6, false}, Family{"Ties7", 7, false},
+                                         Family{"Ties8", 8, false}, Family{"Orders8", 8, true}),
+                         CaseName());
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "insertion_sort.h"
 #include "stdout_capture.h"
 
@@ -47,6 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                               {-5, 0, -2147483647 - 1, 2147483647},
                               4,
                               "-5, 0, -2147483648, 2147483647, \n"}),
-    [](const testing::TestParamInfo<PrintCase>& row) { return std::string(row.param.name); });
+    CaseName());
 
 } // namespace

@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "closed_form.h"
 
 extern char** environ;
@@ -242,10 +243,12 @@ TEST_P(LostOutputTest, SaysWhyOnStandardErrorAndFails)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostOutputTest,
-    testing::Values(LostOutputCase{"DiskFull", Output::DevFull,
+    testing::Values(LostOutputCase{"DiskFull",
+                                   Output::DevFull,
                                    "insertion-sort: write error: No space left on device\n"},
-                    LostOutputCase{"StdoutClosed", Output::Closed,
+                    LostOutputCase{"StdoutClosed",
+                                   Output::Closed,
                                    "insertion-sort: write error: Bad file descriptor\n"}),
-    [](const testing::TestParamInfo<LostOutputCase>& row) { return std::string(row.param.name); });
+    CaseName());
 
 } // namespace

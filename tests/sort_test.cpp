@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "case_name.h"
 #include "insertion_sort.h"
 #include "stdout_capture.h"
 
@@ -48,8 +49,7 @@ const std::vector<int> twelveDown = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortTest,
     testing::Values(
-        SortCase{"Empty", {}, {}, 0, 0},
-        SortCase{"Single", {7}, {7}, 0, 0},
+        SortCase{"Empty", {}, {}, 0, 0}, SortCase{"Single", {7}, {7}, 0, 0},
         SortCase{"PairInOrderStays", {2, 1}, {2, 1}, 1, 0},
         // One shift, then the key lands at the front without a further compare.
         SortCase{"PairReversed", {1, 2}, {2, 1}, 1, 2},
@@ -58,11 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         SortCase{"KeyStopsInTheMiddle", {3, 1, 2}, {3, 2, 1}, 3, 2},
         SortCase{"TwelveAlreadyDescending", twelveDown, twelveDown, 11, 0},
         SortCase{"TwelveEqual", std::vector<int>(12, 7), std::vector<int>(12, 7), 11, 0},
-        SortCase{"TwelveAscending",
-                 {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
-                 twelveDown,
-                 66,
-                 77},
+        SortCase{"TwelveAscending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, twelveDown, 66, 77},
         SortCase{"TwelveDrawn",
                  {5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6},
                  {12, 11, 10, 9, 8, 7, 6, 5, 3, 3, 2, 1},
@@ -74,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {2147483647, 0, -5, -5, -2147483647 - 1},
                  7,
                  7}),
-    [](const testing::TestParamInfo<SortCase>& row) { return std::string(row.param.name); });
+    CaseName());
 
 TEST(SortTrace, WritesEveryPassAndTheArrayAfterIt)
 {

@@ -7,6 +7,8 @@ strace=$1
 program=$2
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
+# A sanitized build is traced too; its leak checker cannot work under ptrace.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 "$strace" -qq -s 256 -e signal=none -e trace=write,writev,pwrite64 -o "$log" "$program" | cat >/dev/null
 
