@@ -1,0 +1,93 @@
+// How the counted sort grows: time, compares and moves of one sort of N
+// elements, N = 8 to 8192, on three kinds of input.
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "insertion_sort.h"
+
+namespace {
+
+enum class Input { Random, Ascending, NonIncreasing };
+
+std::vector<int> makeInput(Input kind, int N)
+{
+    std::vector<int> a(static_cast<std::size_t>(N));
+    switch (kind) {
+    case Input::Random: {
+        // A range far wider than N, so nearly every value is distinct.
+        std::mt19937 generator(20261220U);
+        std::uniform_int_distribution<int> value(0, 1'000'000'000);
+        std::generate(a.begin(), a.end(), [&] { return value(generator); });
+        break;
+    }
+    case Input::Ascending:
+        std::iota(a.begin(), a.end(), 1);
+        break;
+    case Input::NonIncreasing:
+        std::iota(a.rbegin(), a.rend(), 1);
+        break;
+    }
+    return a;
+}
+
+// The exact counts for the two inputs whose cost is known in closed form.
+bool matchesTheory(Input kind, std::int64_t N, std::int64_t compares, std::int64_t swaps)
+{
+    switch (kind) {
+    case Input::Ascending:
+        return compares == N * (N - 1) / 2 && swaps == N * (N - 1) / 2 + N - 1;
+    case Input::NonIncreasing:
+        return compares == N - 1 && swaps == 0;
+    case Input::Random:
+        break;
+    }
+    return true;
+}
+
+void sortGrowth(benchmark::State& state, Input kind)
+{
+    const int N = static_cast<int>(state.range(0));
+    const std::vector<int> input = makeInput(kind, N);
+    std::vector<int> a(input.size());
+
+    for (auto _ : state) {
+        // Copying the input back is timed too: it is linear, the sort is
+        // linear at best.
+        std::copy(input.begin(), input.end(), a.begin());
+        // The program never resets its counters; here they start afresh for
+        // every sort, so that they count one sort and can never overflow.
+        compareCount = 0;
+        swapCount = 0;
+        insertionSortDescending(a.data(), N, false);
+        benchmark::DoNotOptimize(a.data());
+        benchmark::ClobberMemory();
+    }
+
+    if (!matchesTheory(kind, N, compareCount, swapCount)) {
+        state.SkipWithError("the counts of one sort disagree with their closed form");
+    }
+    state.counters["compares"] = compareCount;
+    state.counters["swaps"] = swapCount;
+    state.SetComplexityN(N);
+}
+
+BENCHMARK_CAPTURE(sortGrowth, random, Input::Random)
+    ->RangeMultiplier(2)
+    ->Range(8, 8192)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK_CAPTURE(sortGrowth, ascending, Input::Ascending)
+    ->RangeMultiplier(2)
+    ->Range(8, 8192)
+    ->Complexity(benchmark::oNSquared);
+BENCHMARK_CAPTURE(sortGrowth, nonincreasing, Input::NonIncreasing)
+    ->RangeMultiplier(2)
+    ->Range(8, 8192)
+    ->Complexity(benchmark::oN);
+
+} // namespace
