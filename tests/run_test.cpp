@@ -160,19 +160,26 @@ TEST(Transcript, ListsTheDrawSortsItAndReportsTheWorkExactly)
 
     const std::vector<std::string> got = lines(run.out);
     ASSERT_EQ(got.size(), 17U) << run.out;
-    EXPECT_EQ(got[0], "Insertion Sort - Descending (SOLUTION) ");
-    EXPECT_EQ(got[1], "");
-    EXPECT_EQ(got[2], "Our original list of numbers (unsorted):");
-    EXPECT_EQ(got[4], "");
-    EXPECT_EQ(got[5], "Our Insertion Sorted numbers:");
-    EXPECT_EQ(got[7], "");
-    EXPECT_EQ(got[8], "Results:");
-    EXPECT_EQ(got[9], "Number of elements (N) = 12");
-    EXPECT_EQ(got[10], "Log(N) = 3.58496");
-    EXPECT_EQ(got[11], "NLog(N) = 43.0196");
-    EXPECT_EQ(got[12], "N^2 = 144");
-    EXPECT_EQ(got[13], "(N-1)^2 = 121");
-    EXPECT_EQ(got[14], "N(N-1)/2 = 66");
+    // Every line but the two listings and the two counts is the same in
+    // every run.
+    const std::pair<std::size_t, const char*> fixedLines[] = {
+        {0, "Insertion Sort - Descending (SOLUTION) "},
+        {1, ""},
+        {2, "Our original list of numbers (unsorted):"},
+        {4, ""},
+        {5, "Our Insertion Sorted numbers:"},
+        {7, ""},
+        {8, "Results:"},
+        {9, "Number of elements (N) = 12"},
+        {10, "Log(N) = 3.58496"},
+        {11, "NLog(N) = 43.0196"},
+        {12, "N^2 = 144"},
+        {13, "(N-1)^2 = 121"},
+        {14, "N(N-1)/2 = 66"},
+    };
+    for (const auto& [at, text] : fixedLines) {
+        EXPECT_EQ(got[at], text) << "line " << at + 1;
+    }
 
     const std::vector<int> drawn = listing(got[3]);
     ASSERT_EQ(drawn.size(), 12U) << got[3];
