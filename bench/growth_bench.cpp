@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "closed_form.h"
 #include "insertion_sort.h"
 
 namespace {
@@ -36,24 +37,11 @@ std::vector<int> makeInput(Input kind, int N)
     return a;
 }
 
-// The exact counts for the two inputs whose cost is known in closed form.
-bool matchesTheory(Input kind, std::int64_t N, std::int64_t compares, std::int64_t swaps)
-{
-    switch (kind) {
-    case Input::Ascending:
-        return compares == N * (N - 1) / 2 && swaps == N * (N - 1) / 2 + N - 1;
-    case Input::NonIncreasing:
-        return compares == N - 1 && swaps == 0;
-    case Input::Random:
-        break;
-    }
-    return true;
-}
-
 void sortGrowth(benchmark::State& state, Input kind)
 {
     const int N = static_cast<int>(state.range(0));
     const std::vector<int> input = makeInput(kind, N);
+    const SortCost expected = closedFormCost(input);
     std::vector<int> a(input.size());
 
     for (auto _ : state) {
@@ -69,7 +57,7 @@ void sortGrowth(benchmark::State& state, Input kind)
         benchmark::ClobberMemory();
     }
 
-    if (!matchesTheory(kind, N, compareCount, swapCount)) {
+    if (compareCount != expected.compares || swapCount != expected.swaps) {
         state.SkipWithError("the counts of one sort disagree with their closed form");
     }
     state.counters["compares"] = compareCount;

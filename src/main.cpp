@@ -2,12 +2,17 @@
 // counted insertion sort and sets the work it really did beside the usual
 // growth rates.
 
+#include "insertion_sort.h"
+
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <iterator>
+#include <limits>
 
 // The work of the sort: every call of compare and every element move. They
 // start at zero and are never reset, so a run reports the totals of its one
@@ -41,61 +46,106 @@ bool isDescending(const int* arr, int N)
     return true;
 }
 
-// The cause of the first write to standard output that failed, or 0. The
-// stream keeps only the fact that a write failed, so every write reports here
-// at once, while errno still says why.
-int firstWriteError(bool failed)
+namespace {
+
+// The one piece of state a run has besides the counters: the cause of the
+// first write to standard output that failed, or 0 while all have succeeded.
+// The stream remembers only that a write failed, not why.
+int& failedWriteCause()
 {
     static int cause = 0;
-    if (failed && cause == 0) {
-        cause = errno != 0 ? errno : EIO;
-    }
     return cause;
 }
 
-void writeText(const char* text)
+// Every write reports here at once, while errno still holds its cause.
+void recordWrite(bool written)
 {
-    firstWriteError(std::fputs(text, stdout) == EOF);
+    if (!written && failedWriteCause() == 0) {
+        failedWriteCause() = errno != 0 ? errno : EIO;
+    }
 }
 
-void writeInt(int value)
+// One call to the stream for the bytes [begin, end).
+void writeChars(const char* begin, const char* end)
 {
-    firstWriteError(std::printf("%d", value) < 0);
+    const auto length = static_cast<std::size_t>(end - begin);
+    recordWrite(std::fwrite(begin, 1, length, stdout) == length);
+}
+
+void writeInteger(long long value)
+{
+    // A sign and every digit a long long can have.
+    constexpr int room = std::numeric_limits<long long>::digits10 + 2;
+    char digits[room];
+    writeChars(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
 // General format, six significant digits.
-void writeDouble(double value)
+void writeReal(double value)
 {
-    firstWriteError(std::printf("%g", value) < 0);
+    constexpr int significantDigits = 6;
+    constexpr int room = 32; // "-1.79769e+308" is the longest
+    char digits[room];
+    writeChars(digits,
+               std::to_chars(std::begin(digits),
+                             std::end(digits),
+                             value,
+                             std::chars_format::general,
+                             significantDigits)
+                   .ptr);
+}
+
+void writeRealLine(const char* label, double value)
+{
+    writeText(label);
+    writeReal(value);
+    endLine();
+}
+
+} // namespace
+
+void writeText(const char* text)
+{
+    recordWrite(std::fputs(text, stdout) != EOF);
 }
 
 // Ends every line but the banner: a newline, then a flush, so that each line
 // reaches a pipe as soon as it is whole.
 void endLine()
 {
-    firstWriteError(std::fputc('\n', stdout) == EOF || std::fflush(stdout) == EOF);
+    recordWrite(std::fputc('\n', stdout) != EOF && std::fflush(stdout) == 0);
 }
 
-void writeLine(const char* label, int value)
+void writeLine(const char* label, long long value)
 {
     writeText(label);
-    writeInt(value);
+    writeInteger(value);
     endLine();
 }
 
-void writeLine(const char* label, double value)
+// The exit status of a run: 1 with the reason on standard error when its
+// transcript was lost, 1 when the sorted list failed its check, 0 otherwise.
+int finishRun(const char* program, bool sorted)
 {
-    writeText(label);
-    writeDouble(value);
-    endLine();
+    if (const int cause = failedWriteCause(); cause != 0) {
+        std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(cause));
+        return 1;
+    }
+    return sorted ? 0 : 1;
 }
 
 // One line: every element followed by ", ", the last one included.
 void printArr(const int* arr, int N)
 {
     for (int k = 0; k < N; ++k) {
-        writeInt(arr[k]);
-        writeText(", ");
+        // The value and its separator in one call, which halves the calls a
+        // listing makes.
+        constexpr int room = std::numeric_limits<int>::digits10 + 4; // sign, digits, ", "
+        char item[room];
+        char* end = std::to_chars(std::begin(item), std::end(item) - 2, arr[k]).ptr;
+        *end++ = ',';
+        *end++ = ' ';
+        writeChars(std::begin(item), end);
     }
     endLine();
 }
@@ -121,14 +171,39 @@ void insertionSortDescending(int* a, int N, bool debug)
         }
         if (debug) {
             writeText("\nafter pass #");
-            writeInt(i);
+            writeInteger(i);
             writeText(" (");
-            writeInt(i);
+            writeInteger(i);
             writeText(" sorted items at left)");
             endLine();
             printArr(a, N);
         }
     }
+}
+
+// The results block, N with five growth figures and the counts as they stand,
+// then the verdict on arr. Returns what isDescending said.
+bool reportResults(const int* arr, int N)
+{
+    // Wide enough that no figure overflows, whatever N.
+    const long long n = N;
+    writeText("\nResults:");
+    endLine();
+    writeLine("Number of elements (N) = ", n);
+    writeRealLine("Log(N) = ", std::log2(N));
+    writeRealLine("NLog(N) = ", N * std::log2(N));
+    writeLine("N^2 = ", n * n);
+    writeLine("(N-1)^2 = ", (n - 1) * (n - 1));
+    writeLine("N(N-1)/2 = ", n * (n - 1) / 2);
+    writeLine("Number of compares = ", compareCount);
+    writeLine("Number of swaps = ", swapCount);
+
+    const bool sorted = isDescending(arr, N);
+    if (!sorted) {
+        writeText("ERROR: it looks like that array is not in descending order!");
+        endLine();
+    }
+    return sorted;
 }
 
 int main()
@@ -155,26 +230,5 @@ int main()
     endLine();
     printArr(randomCase, N);
 
-    writeText("\nResults:");
-    endLine();
-    writeLine("Number of elements (N) = ", N);
-    writeLine("Log(N) = ", std::log2(N));
-    writeLine("NLog(N) = ", N * std::log2(N));
-    writeLine("N^2 = ", N * N);
-    writeLine("(N-1)^2 = ", (N - 1) * (N - 1));
-    writeLine("N(N-1)/2 = ", N * (N - 1) / 2);
-    writeLine("Number of compares = ", compareCount);
-    writeLine("Number of swaps = ", swapCount);
-
-    if (!isDescending(randomCase, N)) {
-        writeText("ERROR: it looks like that array is not in descending order!");
-        endLine();
-    }
-
-    // A transcript that never arrived is a failure, whatever the verdict.
-    if (const int cause = firstWriteError(false); cause != 0) {
-        std::fprintf(stderr, "insertion-sort: write error: %s\n", std::strerror(cause));
-        return 1;
-    }
-    return 0;
+    return finishRun("insertion-sort", reportResults(randomCase, N));
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "counters.h"
 #include "insertion_sort.h"
 
 namespace {
@@ -17,12 +18,11 @@ class CompareTest : public testing::TestWithParam<CompareCase> {};
 TEST_P(CompareTest, ReturnsSignOfDifferenceAndCountsOneCall)
 {
     const CompareCase c = GetParam();
-    const int comparesBefore = compareCount;
-    const int swapsBefore = swapCount;
+    const CounterSnapshot before;
 
     EXPECT_EQ(compare(c.a, c.b), c.expected);
-    EXPECT_EQ(compareCount - comparesBefore, 1);
-    EXPECT_EQ(swapCount, swapsBefore);
+    EXPECT_EQ(before.compares(), 1);
+    EXPECT_EQ(before.swaps(), 0);
 }
 
 // The extremes are where a subtracting comparison would overflow and flip
@@ -38,12 +38,12 @@ INSTANTIATE_TEST_SUITE_P(Values, CompareTest,
 
 TEST(CompareCount, GrowsByOnePerCallWhateverTheResult)
 {
-    const int before = compareCount;
+    const CounterSnapshot before;
     compare(5, 3);
     compare(3, 5);
     compare(4, 4);
     compare(-1, 1);
-    EXPECT_EQ(compareCount - before, 4);
+    EXPECT_EQ(before.compares(), 4);
 }
 
 } // namespace

@@ -9,23 +9,18 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "case_table.h"
 #include "closed_form.h"
+#include "counters.h"
 #include "insertion_sort.h"
 #include "stdout_capture.h"
 
 namespace {
 
-struct Family {
-    const char* name;
+struct Family : cases::Named {
     int length;
     bool permutations; // all orders of 1..length, else every array over 1..4
 };
-
-void PrintTo(const Family& f, std::ostream* out)
-{
-    *out << f.name;
-}
 
 std::vector<std::vector<int>> members(const Family& f)
 {
@@ -76,6 +71,18 @@ std::string expectedTrace(const std::vector<int>& input)
     return trace;
 }
 
+// Pairs i < j with a[i] < a[j], counted pair by pair.
+long long inversionsOf(const std::vector<int>& a)
+{
+    long long inversions = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        for (std::size_t j = i + 1; j < a.size(); ++j) {
+            inversions += a[i] < a[j] ? 1 : 0;
+        }
+    }
+    return inversions;
+}
+
 class ExhaustiveTest : public testing::TestWithParam<Family> {};
 
 TEST_P(ExhaustiveTest, ResultCountsAndTraceMatchTheirClosedForm)
@@ -87,34 +94,53 @@ TEST_P(ExhaustiveTest, ResultCountsAndTraceMatchTheirClosedForm)
         std::vector<int> expected = input;
         std::stable_sort(expected.begin(), expected.end(), std::greater<>());
         const SortCost cost = closedFormCost(input);
-        const int comparesBefore = compareCount;
-        const int swapsBefore = swapCount;
+        const CounterSnapshot before;
 
         std::string trace;
         if (traced) {
-            StdoutCapture capture;
-            insertionSortDescending(a.data(), f.length, true);
-            trace = capture.flushed();
+            trace = flushedBy([&] { insertionSortDescending(a.data(), f.length, true); });
         } else {
             insertionSortDescending(a.data(), f.length, false);
         }
 
         // One message for the first failing input rather than thousands.
         ASSERT_EQ(a, expected) << "input " << listed(input);
-        ASSERT_EQ(compareCount - comparesBefore, cost.compares) << "input " << listed(input);
-        ASSERT_EQ(swapCount - swapsBefore, cost.swaps) << "input " << listed(input);
+        ASSERT_EQ(before.compares(), cost.compares) << "input " << listed(input);
+        ASSERT_EQ(before.swaps(), cost.swaps) << "input " << listed(input);
         if (traced) {
             ASSERT_EQ(trace, expectedTrace(input)) << "input " << listed(input);
         }
     }
 }
 
+// Every shift closes exactly one inversion, so the shifts are the
+// inversions; the moves add one store for each key that moved; the compares
+// add at most one stopping compare a pass.
+TEST_P(ExhaustiveTest, CountsFollowFromTheInversions)
+{
+    const Family& f = GetParam();
+    for (const std::vector<int>& input : members(f)) {
+        std::vector<int> a = input;
+        const long long inversions = inversionsOf(input);
+        const SortCost cost = closedFormCost(input);
+        const long long passes = f.length > 1 ? f.length - 1 : 0;
+        const CounterSnapshot before;
+
+        insertionSortDescending(a.data(), f.length, false);
+
+        ASSERT_EQ(cost.inversions, inversions) << "input " << listed(input);
+        ASSERT_EQ(before.swaps(), inversions + cost.movedKeys) << "input " << listed(input);
+        ASSERT_GE(before.compares(), inversions) << "input " << listed(input);
+        ASSERT_LE(before.compares(), inversions + passes) << "input " << listed(input);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, ExhaustiveTest,
-                         testing::Values(Family{"Ties0", 0, false}, Family{"Ties1", 1, false},
-                                         Family{"Ties2", 2, false}, Family{"Ties3", 3, false},
-                                         Family{"Ties4", 4, false}, Family{"Ties5", 5, false},
-                                         Family{"Ties6", 6, false}, Family{"Ties7", 7, false},
-                                         Family{"Ties8", 8, false}, Family{"Orders8", 8, true}),
-                         CaseName());
+                         testing::Values(Family{{"Ties0"}, 0, false}, Family{{"Ties1"}, 1, false},
+                                         Family{{"Ties2"}, 2, false}, Family{{"Ties3"}, 3, false},
+                                         Family{{"Ties4"}, 4, false}, Family{{"Ties5"}, 5, false},
+                                         Family{{"Ties6"}, 6, false}, Family{{"Ties7"}, 7, false},
+                                         Family{{"Ties8"}, 8, false}, Family{{"Orders8"}, 8, true}),
+                         cases::ByName());
 
 } // namespace

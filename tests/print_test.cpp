@@ -3,23 +3,17 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "case_table.h"
 #include "insertion_sort.h"
 #include "stdout_capture.h"
 
 namespace {
 
-struct PrintCase {
-    const char* name;
+struct PrintCase : cases::Named {
     std::vector<int> arr;
     int N;
     const char* line;
 };
-
-void PrintTo(const PrintCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class PrintArrTest : public testing::TestWithParam<PrintCase> {};
 
@@ -28,26 +22,20 @@ class PrintArrTest : public testing::TestWithParam<PrintCase> {};
 TEST_P(PrintArrTest, WritesOneFlushedLine)
 {
     const PrintCase& c = GetParam();
-    std::string written;
-    {
-        StdoutCapture capture;
-        printArr(c.arr.data(), c.N);
-        written = capture.flushed();
-    }
-    EXPECT_EQ(written, c.line);
+    EXPECT_EQ(flushedBy([&] { printArr(c.arr.data(), c.N); }), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, PrintArrTest,
-    testing::Values(PrintCase{"FourValues", {12, 7, 7, 1}, 4, "12, 7, 7, 1, \n"},
-                    PrintCase{"OneValue", {3}, 1, "3, \n"},
-                    PrintCase{"OnlyThePrefixOfLengthN", {1, 2, 3}, 2, "1, 2, \n"},
-                    PrintCase{"Empty", {}, 0, "\n"},
-                    PrintCase{"NegativeCountIsEmpty", {9, 9}, -2, "\n"},
-                    PrintCase{"NegativeElements",
+    testing::Values(PrintCase{{"FourValues"}, {12, 7, 7, 1}, 4, "12, 7, 7, 1, \n"},
+                    PrintCase{{"OneValue"}, {3}, 1, "3, \n"},
+                    PrintCase{{"OnlyThePrefixOfLengthN"}, {1, 2, 3}, 2, "1, 2, \n"},
+                    PrintCase{{"Empty"}, {}, 0, "\n"},
+                    PrintCase{{"NegativeCountIsEmpty"}, {9, 9}, -2, "\n"},
+                    PrintCase{{"NegativeElements"},
                               {-5, 0, -2147483647 - 1, 2147483647},
                               4,
                               "-5, 0, -2147483648, 2147483647, \n"}),
-    CaseName());
+    cases::ByName());
 
 } // namespace

@@ -1,160 +1,24 @@
-// Runs the built program as a user would and reads what it wrote.
+// Runs insertion-sort as a user would and reads what it wrote.
 
 #include <algorithm>
-#include <charconv>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "case_table.h"
 #include "closed_form.h"
-
-extern char** environ;
+#include "programs.h"
+#include "run_program.h"
 
 namespace {
 
-enum class Output { File, DevFull, Closed };
-
-struct Outcome {
-    int exitStatus = -1; // -1 unless the program exited normally
-    std::string out;
-    std::string err;
-};
-
-std::string readFromStart(std::FILE* file)
-{
-    std::rewind(file);
-    std::string text;
-    char chunk[4096];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
-        text.append(chunk, got);
-    }
-    return text;
-}
-
-Outcome runProgram(const std::vector<std::string>& args = {}, Output output = Output::File)
-{
-    Outcome run;
-    const char* path = std::getenv("INSERTION_SORT_BINARY");
-    if (path == nullptr) {
-        ADD_FAILURE() << "INSERTION_SORT_BINARY does not name the program";
-        return run;
-    }
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    switch (output) {
-    case Output::File:
-        posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
-        break;
-    case Output::DevFull:
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-        break;
-    case Output::Closed:
-        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-        break;
-    }
-    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
-
-    std::vector<std::string> words{path};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path, &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) {
-        ADD_FAILURE() << "cannot start " << path << ": " << std::strerror(spawned);
-    } else {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.out = readFromStart(out);
-        run.err = readFromStart(err);
-    }
-    std::fclose(out);
-    std::fclose(err);
-    return run;
-}
-
-// Runs the program once for each list of arguments, retried until all the
-// runs started and ended within one second, which is then the seed they all
-// drew from. A second boundary in the middle never makes a comparison fail.
-struct SameSecond {
-    std::vector<Outcome> runs;
-    std::time_t second = 0;
-};
-
-SameSecond runWithinOneSecond(const std::vector<std::vector<std::string>>& argLists)
-{
-    for (int attempt = 0; attempt < 10; ++attempt) {
-        SameSecond result;
-        result.second = std::time(nullptr);
-        for (const std::vector<std::string>& args : argLists) {
-            result.runs.push_back(runProgram(args));
-        }
-        if (std::time(nullptr) == result.second) {
-            return result;
-        }
-    }
-    ADD_FAILURE() << "the runs never fitted into one second";
-    return {std::vector<Outcome>(argLists.size()), 0};
-}
-
-std::vector<std::string> lines(const std::string& text)
-{
-    std::vector<std::string> result;
-    std::size_t begin = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         end = text.find('\n', begin)) {
-        result.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    EXPECT_EQ(begin, text.size()) << "the transcript does not end with a newline";
-    return result;
-}
-
-// A listing is a run of "value, " items; anything else in it is a fault.
-std::vector<int> listing(const std::string& line)
-{
-    std::vector<int> values;
-    const char* at = line.data();
-    const char* end = at + line.size();
-    while (at != end) {
-        int value = 0;
-        const auto [next, error] = std::from_chars(at, end, value);
-        if (error != std::errc() || end - next < 2 || next[0] != ',' || next[1] != ' ') {
-            ADD_FAILURE() << "not a listing: \"" << line << "\"";
-            return values;
-        }
-        values.push_back(value);
-        at = next + 2;
-    }
-    return values;
-}
-
 TEST(Transcript, ListsTheDrawSortsItAndReportsTheWorkExactly)
 {
-    const Outcome run = runProgram();
+    const Outcome run = runProgram(insertionSortBinary);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
 
@@ -197,14 +61,17 @@ TEST(Transcript, ListsTheDrawSortsItAndReportsTheWorkExactly)
 
 TEST(Transcript, OneSecondOneTranscript)
 {
-    const SameSecond same = runWithinOneSecond({{}, {}});
+    const SameSecond same =
+        runWithinOneSecond({{insertionSortBinary, {}}, {insertionSortBinary, {}}});
     EXPECT_FALSE(same.runs[0].out.empty());
     EXPECT_EQ(same.runs[0].out, same.runs[1].out);
 }
 
 TEST(Transcript, ArgumentsChangeNothing)
 {
-    const SameSecond same = runWithinOneSecond({{}, {"--help", "-n", "5", "extra words"}});
+    const SameSecond same = runWithinOneSecond(
+        {{insertionSortBinary, {}},
+         {insertionSortBinary, {{"--help", "-n", "5", "extra words"}, "3 1 2\n"}}});
     const Outcome& withArgs = same.runs[1];
     EXPECT_FALSE(same.runs[0].out.empty());
     EXPECT_EQ(withArgs.out, same.runs[0].out);
@@ -216,7 +83,7 @@ TEST(Transcript, ArgumentsChangeNothing)
 // second the run started in, each reduced to 1 to 12.
 TEST(Transcript, DrawsTheListFromTheClockSeed)
 {
-    const SameSecond same = runWithinOneSecond({{}});
+    const SameSecond same = runWithinOneSecond({{insertionSortBinary, {}}});
     const std::vector<std::string> got = lines(same.runs[0].out);
     ASSERT_GT(got.size(), 3U);
 
@@ -228,34 +95,38 @@ TEST(Transcript, DrawsTheListFromTheClockSeed)
     EXPECT_EQ(listing(got[3]), expected);
 }
 
-struct LostOutputCase {
-    const char* name;
+struct LostOutputCase : cases::Named {
     Output output;
     const char* message;
 };
-
-void PrintTo(const LostOutputCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class LostOutputTest : public testing::TestWithParam<LostOutputCase> {};
 
 TEST_P(LostOutputTest, SaysWhyOnStandardErrorAndFails)
 {
-    const Outcome run = runProgram({}, GetParam().output);
+    const Outcome run = runProgram(insertionSortBinary, {{}, "", GetParam().output});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostOutputTest,
-    testing::Values(LostOutputCase{"DiskFull",
+    testing::Values(LostOutputCase{{"DiskFull"},
                                    Output::DevFull,
                                    "insertion-sort: write error: No space left on device\n"},
-                    LostOutputCase{"StdoutClosed",
+                    LostOutputCase{{"StdoutClosed"},
                                    Output::Closed,
                                    "insertion-sort: write error: Bad file descriptor\n"}),
-    CaseName());
+    cases::ByName());
+
+// bench/floor.c is what start-up cost is measured against, so it must go on
+// doing the same work: within one second both write the same bytes.
+TEST(Floor, WritesWhatTheProgramWrites)
+{
+    const SameSecond same = runWithinOneSecond({{insertionSortBinary, {}}, {floorBinary, {}}});
+    EXPECT_FALSE(same.runs[0].out.empty());
+    EXPECT_EQ(same.runs[1].out, same.runs[0].out);
+    EXPECT_EQ(same.runs[1].exitStatus, 0);
+}
 
 } // namespace

@@ -3,24 +3,19 @@
 
 #include <gtest/gtest.h>
 
-#include "case_name.h"
+#include "case_table.h"
+#include "counters.h"
 #include "insertion_sort.h"
 #include "stdout_capture.h"
 
 namespace {
 
-struct SortCase {
-    const char* name;
+struct SortCase : cases::Named {
     std::vector<int> input;
     std::vector<int> sorted;
     int compares;
     int swaps;
 };
-
-void PrintTo(const SortCase& c, std::ostream* out)
-{
-    *out << c.name;
-}
 
 class SortTest : public testing::TestWithParam<SortCase> {};
 
@@ -28,19 +23,14 @@ TEST_P(SortTest, SortsDescendingWithExactCountsAndWritesNothing)
 {
     const SortCase& c = GetParam();
     std::vector<int> a = c.input;
-    const int comparesBefore = compareCount;
-    const int swapsBefore = swapCount;
+    const CounterSnapshot before;
 
-    std::string written;
-    {
-        StdoutCapture capture;
-        insertionSortDescending(a.data(), static_cast<int>(a.size()), false);
-        written = capture.flushed();
-    }
+    const std::string written =
+        flushedBy([&] { insertionSortDescending(a.data(), static_cast<int>(a.size()), false); });
 
     EXPECT_EQ(a, c.sorted);
-    EXPECT_EQ(compareCount - comparesBefore, c.compares);
-    EXPECT_EQ(swapCount - swapsBefore, c.swaps);
+    EXPECT_EQ(before.compares(), c.compares);
+    EXPECT_EQ(before.swaps(), c.swaps);
     EXPECT_EQ(written, "");
 }
 
@@ -49,39 +39,33 @@ const std::vector<int> twelveDown = {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1};
 INSTANTIATE_TEST_SUITE_P(
     Cases, SortTest,
     testing::Values(
-        SortCase{"Empty", {}, {}, 0, 0}, SortCase{"Single", {7}, {7}, 0, 0},
-        SortCase{"PairInOrderStays", {2, 1}, {2, 1}, 1, 0},
+        SortCase{{"Empty"}, {}, {}, 0, 0}, SortCase{{"Single"}, {7}, {7}, 0, 0},
+        SortCase{{"PairInOrderStays"}, {2, 1}, {2, 1}, 1, 0},
         // One shift, then the key lands at the front without a further compare.
-        SortCase{"PairReversed", {1, 2}, {2, 1}, 1, 2},
+        SortCase{{"PairReversed"}, {1, 2}, {2, 1}, 1, 2},
         // The last 4 stops beside the first one: equal values never pass.
-        SortCase{"EqualNeighbourStopsTheScan", {4, 9, 4}, {9, 4, 4}, 2, 2},
-        SortCase{"KeyStopsInTheMiddle", {3, 1, 2}, {3, 2, 1}, 3, 2},
-        SortCase{"TwelveAlreadyDescending", twelveDown, twelveDown, 11, 0},
-        SortCase{"TwelveEqual", std::vector<int>(12, 7), std::vector<int>(12, 7), 11, 0},
-        SortCase{"TwelveAscending", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, twelveDown, 66, 77},
-        SortCase{"TwelveDrawn",
+        SortCase{{"EqualNeighbourStopsTheScan"}, {4, 9, 4}, {9, 4, 4}, 2, 2},
+        SortCase{{"KeyStopsInTheMiddle"}, {3, 1, 2}, {3, 2, 1}, 3, 2},
+        SortCase{{"TwelveAlreadyDescending"}, twelveDown, twelveDown, 11, 0},
+        SortCase{{"TwelveEqual"}, std::vector<int>(12, 7), std::vector<int>(12, 7), 11, 0},
+        SortCase{{"TwelveAscending"}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, twelveDown, 66, 77},
+        SortCase{{"TwelveDrawn"},
                  {5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6},
                  {12, 11, 10, 9, 8, 7, 6, 5, 3, 3, 2, 1},
                  45,
                  43},
         // Passes cost 1+2, 1+0, 3+3 and 2+2 compares and moves.
-        SortCase{"NegativesAndExtremes",
+        SortCase{{"NegativesAndExtremes"},
                  {-5, 2147483647, -2147483647 - 1, 0, -5},
                  {2147483647, 0, -5, -5, -2147483647 - 1},
                  7,
                  7}),
-    CaseName());
+    cases::ByName());
 
 TEST(SortTrace, WritesEveryPassAndTheArrayAfterIt)
 {
     std::vector<int> a = {3, 1, 2};
-    std::string written;
-    {
-        StdoutCapture capture;
-        insertionSortDescending(a.data(), 3, true);
-        written = capture.flushed();
-    }
-    EXPECT_EQ(written,
+    EXPECT_EQ(flushedBy([&] { insertionSortDescending(a.data(), 3, true); }),
               "\nafter pass #1 (1 sorted items at left)\n"
               "3, 1, 2, \n"
               "\nafter pass #2 (2 sorted items at left)\n"
@@ -97,18 +81,11 @@ TEST(SortTrace, TooShortToSortWritesNothing)
             SCOPED_TRACE(testing::Message() << "N = " << N << ", debug = " << debug);
             int one[] = {42};
             int* a = N == 0 ? nullptr : one;
-            const int comparesBefore = compareCount;
-            const int swapsBefore = swapCount;
-            std::string written;
-            {
-                StdoutCapture capture;
-                insertionSortDescending(a, N, debug);
-                written = capture.flushed();
-            }
-            EXPECT_EQ(written, "");
+            const CounterSnapshot before;
+            EXPECT_EQ(flushedBy([&] { insertionSortDescending(a, N, debug); }), "");
             EXPECT_EQ(one[0], 42);
-            EXPECT_EQ(compareCount, comparesBefore);
-            EXPECT_EQ(swapCount, swapsBefore);
+            EXPECT_EQ(before.compares(), 0);
+            EXPECT_EQ(before.swaps(), 0);
         }
     }
 }
@@ -121,14 +98,13 @@ TEST(SortCounters, SecondSortAddsOneCompareAPassAndNoMove)
     const int N = static_cast<int>(a.size());
     insertionSortDescending(a.data(), N, false);
     const std::vector<int> once = a;
-    const int comparesBefore = compareCount;
-    const int swapsBefore = swapCount;
+    const CounterSnapshot before;
 
     insertionSortDescending(a.data(), N, false);
 
     EXPECT_EQ(a, once);
-    EXPECT_EQ(compareCount - comparesBefore, N - 1);
-    EXPECT_EQ(swapCount, swapsBefore);
+    EXPECT_EQ(before.compares(), N - 1);
+    EXPECT_EQ(before.swaps(), 0);
 }
 
 } // namespace

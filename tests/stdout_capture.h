@@ -47,3 +47,11 @@ private:
     int saved_ = -1;
     std::FILE* file_ = nullptr;
 };
+
+// What body() wrote to standard output and flushed.
+template <typename Body> std::string flushedBy(Body body)
+{
+    const StdoutCapture capture;
+    body();
+    return capture.flushed();
+}

@@ -1,0 +1,339 @@
+// insertion-sort-trace: sorts a learner's own numbers with the counted
+// insertion sort of insertion-sort, shows the list after every pass, and sets
+// the work beside the inversions of the input.
+
+#include "insertion_sort.h"
+#include "version.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include <unistd.h>
+
+namespace {
+
+const char* const program = "insertion-sort-trace";
+
+// The most numbers one run sorts: enough for any lesson, few enough that the
+// quadratic sort and its inversion count stay well under a second.
+constexpr int maxNumbers = 10000;
+
+// How much of a bad token a message quotes. Reading a token stops once it is
+// known to be bad and this much of it is kept, however long it goes on.
+constexpr int quotedLength = 40;
+
+// The largest magnitude a token may reach: that of INT_MIN.
+constexpr long long magnitudeLimit = 2147483648LL;
+
+constexpr long long decimalBase = 10;
+
+struct NumberList {
+    int values[maxNumbers];
+    int count = 0;
+};
+
+// Where the numbers being read come from, for messages: an argument, by its
+// position, or standard input, by the line being read.
+struct Place {
+    bool standardInput = false;
+    long long number = 1;
+};
+
+// One number's text as it is read, a character at a time.
+struct Token {
+    char quoted[quotedLength] = {};
+    long long length = 0;
+    bool negative = false;
+    bool malformed = false; // a character with no place in a decimal integer
+    bool hasDigit = false;
+    long long magnitude = 0; // stops growing once past magnitudeLimit
+};
+
+bool isSeparator(int c)
+{
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool outOfRange(const Token& token)
+{
+    return token.magnitude > (token.negative ? magnitudeLimit : magnitudeLimit - 1);
+}
+
+// Adds c to the token. False once the token is surely bad and all of it that
+// a message quotes is kept, so that reading on would change nothing.
+bool extend(Token& token, char c)
+{
+    if (token.length < quotedLength) {
+        token.quoted[token.length] = c;
+    }
+    ++token.length;
+    if (c >= '0' && c <= '9') {
+        token.hasDigit = true;
+        if (token.magnitude <= magnitudeLimit) {
+            token.magnitude = token.magnitude * decimalBase + (c - '0');
+        }
+    } else if (c == '-' && token.length == 1) {
+        token.negative = true;
+    } else {
+        token.malformed = true;
+    }
+    const bool surelyBad = token.malformed || outOfRange(token);
+    return !(surelyBad && token.length > quotedLength);
+}
+
+// Text as a message shows it: in double quotes, every byte that is not
+// printable ASCII written as \xHH, only its first quotedLength bytes, and
+// "..." after them when there were more.
+struct Quoted {
+    // Four characters a byte at the most, two quotes, "..." and the end.
+    static constexpr int room = 4 * quotedLength + 6;
+    char text[room];
+};
+
+Quoted quote(const char* text, long long length)
+{
+    Quoted quoted;
+    char* at = quoted.text;
+    *at++ = '"';
+    for (long long k = 0; k < length && k < quotedLength; ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte == '"' || byte == '\\') {
+            *at++ = '\\';
+            *at++ = static_cast<char>(byte);
+        } else if (byte >= ' ' && byte <= '~') {
+            *at++ = static_cast<char>(byte);
+        } else {
+            const char* const hex = "0123456789abcdef";
+            constexpr unsigned hexBase = 16;
+            *at++ = '\\';
+            *at++ = 'x';
+            *at++ = hex[byte / hexBase];
+            *at++ = hex[byte % hexBase];
+        }
+    }
+    *at++ = '"';
+    if (length > quotedLength) {
+        *at++ = '.';
+        *at++ = '.';
+        *at++ = '.';
+    }
+    *at = '\0';
+    return quoted;
+}
+
+// One line on standard error: the program, the place, the token, what is
+// wrong with it.
+void refuse(const Place& place, const Token& token, const char* wrong)
+{
+    const Quoted quoted = quote(token.quoted, token.length);
+    if (place.standardInput) {
+        std::fprintf(stderr,
+                     "%s: line %lld of standard input: %s %s\n",
+                     program,
+                     place.number,
+                     quoted.text,
+                     wrong);
+    } else {
+        std::fprintf(
+            stderr, "%s: argument %lld: %s %s\n", program, place.number, quoted.text, wrong);
+    }
+}
+
+// Judges a whole token: adds its value to the list, or says what is wrong
+// with it and returns false.
+bool take(const Token& token, const Place& place, NumberList& list)
+{
+    const bool malformed = token.malformed || !token.hasDigit;
+    const char* wrong = nullptr;
+    if (malformed) {
+        wrong = "is not a decimal integer";
+    } else if (outOfRange(token)) {
+        wrong = "is outside the int range, -2147483648 to 2147483647";
+    } else if (list.count == maxNumbers) {
+        wrong = "is one number too many: a run sorts at most 10000";
+    } else {
+        const long long value = token.negative ? -token.magnitude : token.magnitude;
+        list.values[list.count++] = static_cast<int>(value);
+        return true;
+    }
+    refuse(place, token, wrong);
+    return false;
+}
+
+// Reads numbers separated by white space and commas, a character a call of
+// next() until it returns EOF, into the list. Returns false after saying
+// what was wrong, at the first bad token or the first number too many.
+template <typename NextChar> bool readNumbers(NextChar next, Place place, NumberList& list)
+{
+    Token token;
+    bool inToken = false;
+    for (;;) {
+        const int c = next();
+        if (c == EOF || isSeparator(c)) {
+            if (inToken && !take(token, place, list)) {
+                return false;
+            }
+            inToken = false;
+            if (c == EOF) {
+                return true;
+            }
+            if (c == '\n' && place.standardInput) {
+                ++place.number;
+            }
+            continue;
+        }
+        if (!inToken) {
+            token = Token{};
+            inToken = true;
+        }
+        if (!extend(token, static_cast<char>(c))) {
+            return take(token, place, list);
+        }
+    }
+}
+
+bool readArgument(const char* text, long long position, NumberList& list)
+{
+    return readNumbers(
+        [&text] {
+            return *text == '\0' ? EOF : static_cast<int>(static_cast<unsigned char>(*text++));
+        },
+        Place{false, position},
+        list);
+}
+
+bool readStandardInput(NumberList& list)
+{
+    if (isatty(STDIN_FILENO) == 1) {
+        std::fprintf(
+            stderr, "%s: reading numbers from the terminal; end them with Ctrl-D\n", program);
+    }
+    if (!readNumbers([] { return std::getchar(); }, Place{true, 1}, list)) {
+        return false;
+    }
+    if (std::ferror(stdin) != 0) {
+        std::fprintf(stderr, "%s: cannot read standard input: %s\n", program, std::strerror(errno));
+        return false;
+    }
+    return true;
+}
+
+// Pairs i < j with a[i] < a[j]: the pairs that a descending sort must put
+// right. Counted pair by pair on the input, so that the count owes nothing to
+// the sort it is set beside. Quadratic, like the sort.
+long long countInversions(const int* a, int N)
+{
+    long long inversions = 0;
+    for (int i = 0; i < N; ++i) {
+        for (int j = i + 1; j < N; ++j) {
+            inversions += a[i] < a[j] ? 1 : 0;
+        }
+    }
+    return inversions;
+}
+
+// An argument that begins with '-' is an option, unless a digit follows it
+// ("-5" holds a number) or it is a lone "-", which holds a bad one.
+bool isOption(const char* arg)
+{
+    return arg[0] == '-' && arg[1] != '\0' && !(arg[1] >= '0' && arg[1] <= '9');
+}
+
+int writeHelp()
+{
+    writeText("usage: insertion-sort-trace [-q|--quiet] [NUMBER...]");
+    endLine();
+    writeText("Sorts the numbers into descending order with a counted insertion sort and shows");
+    endLine();
+    writeText("the list after every pass, the work done and the inversions of the input.");
+    endLine();
+    writeText("With no NUMBER, reads them from standard input. Numbers are decimal ints,");
+    endLine();
+    writeText(
+        "separated by white space or commas, so a listing line such as \"3, 1, 2, \" will do.");
+    endLine();
+    writeText("  -q, --quiet   leave out the passes");
+    endLine();
+    writeText("  --help        show this help and exit");
+    endLine();
+    writeText("  --version     show the version and exit");
+    endLine();
+    writeText("  --            end the options; all that follows holds numbers");
+    endLine();
+    return finishRun(program, true);
+}
+
+int writeVersion()
+{
+    writeText(program);
+    writeText(" ");
+    writeText(insertionSortVersion);
+    endLine();
+    return finishRun(program, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Everything is read before anything is written, so that bad input
+    // leaves standard output empty.
+    NumberList list;
+    bool quiet = false;
+    bool optionsEnd = false;
+    bool numbersGiven = false;
+    for (int k = 1; k < argc; ++k) {
+        const char* arg = argv[k];
+        if (optionsEnd || !isOption(arg)) {
+            numbersGiven = true;
+            if (!readArgument(arg, k, list)) {
+                return 2;
+            }
+        } else if (std::strcmp(arg, "--") == 0) {
+            optionsEnd = true;
+        } else if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
+            quiet = true;
+        } else if (std::strcmp(arg, "--help") == 0) {
+            return writeHelp();
+        } else if (std::strcmp(arg, "--version") == 0) {
+            return writeVersion();
+        } else {
+            const auto length = static_cast<long long>(std::strlen(arg));
+            std::fprintf(stderr,
+                         "%s: argument %d: unknown option %s (see --help)\n",
+                         program,
+                         k,
+                         quote(arg, length).text);
+            return 2;
+        }
+    }
+    if (!numbersGiven && !readStandardInput(list)) {
+        return 2;
+    }
+    if (list.count == 0) {
+        std::fprintf(stderr,
+                     "%s: %s holds no numbers\n",
+                     program,
+                     numbersGiven ? "the command line" : "standard input");
+        return 2;
+    }
+
+    int* const a = list.values;
+    const int N = list.count;
+    const long long inversions = countInversions(a, N);
+
+    writeText("\nOur original list of numbers (unsorted):");
+    endLine();
+    printArr(a, N);
+
+    insertionSortDescending(a, N, !quiet);
+
+    writeText("\nOur Insertion Sorted numbers:");
+    endLine();
+    printArr(a, N);
+
+    const bool sorted = reportResults(a, N);
+    writeLine("Inversions (pairs out of order) = ", inversions);
+    return finishRun(program, sorted);
+}

@@ -1,0 +1,200 @@
+#pragma once
+
+// Starts a built program as a user would and collects what it wrote.
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+extern char** environ;
+
+enum class Output { File, DevFull, Closed };
+
+struct Outcome {
+    int exitStatus = -1; // -1 unless the program exited normally
+    std::string out;
+    std::string err;
+    // The program's peak resident memory; it counts this process's own
+    // peak as well, which the program shared until it started.
+    long maxRssKiB = 0;
+    long long inputRead = 0; // how far it read into its standard input
+};
+
+// How a program is started: its arguments, its standard input (input,
+// written repeat times), and where its standard output goes. With terminal
+// set, standard input is a terminal, where the input is typed and then
+// Ctrl-D.
+struct Invocation {
+    Invocation(std::vector<std::string> arguments = {}, std::string typed = {},
+               Output to = Output::File, bool onTerminal = false)
+        : args(std::move(arguments)), input(std::move(typed)), output(to), terminal(onTerminal)
+    {
+    }
+
+    std::vector<std::string> args;
+    std::string input;
+    Output output;
+    bool terminal;
+    int repeat = 1; // a long input without this process ever holding it
+};
+
+inline std::string readFromStart(std::FILE* file)
+{
+    std::rewind(file);
+    std::string text;
+    char chunk[4096];
+    std::size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, file)) > 0) {
+        text.append(chunk, got);
+    }
+    return text;
+}
+
+// Standard input is a file, so the offset it is left at tells how much the
+// program read.
+inline Outcome runProgram(const std::string& path, const Invocation& call = {})
+{
+    Outcome run;
+    std::FILE* in = std::tmpfile();
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    for (int k = 0; k < call.repeat; ++k) {
+        std::fwrite(call.input.data(), 1, call.input.size(), in);
+    }
+    std::fflush(in);
+    lseek(fileno(in), 0, SEEK_SET);
+
+    // The terminal's line discipline holds what is typed until it is read.
+    int terminal = -1;
+    int terminalSide = -1;
+    if (call.terminal) {
+        terminal = posix_openpt(O_RDWR | O_NOCTTY);
+        if (terminal < 0 || grantpt(terminal) != 0 || unlockpt(terminal) != 0 ||
+            (terminalSide = open(ptsname(terminal), O_RDWR | O_NOCTTY)) < 0) {
+            ADD_FAILURE() << "cannot open a terminal: " << std::strerror(errno);
+        }
+        const std::string typed = call.input + "\x04";
+        if (write(terminal, typed.data(), typed.size()) != static_cast<ssize_t>(typed.size())) {
+            ADD_FAILURE() << "cannot type into the terminal";
+        }
+    }
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(
+        &actions, call.terminal ? terminalSide : fileno(in), STDIN_FILENO);
+    switch (call.output) {
+    case Output::File:
+        posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+        break;
+    case Output::DevFull:
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        break;
+    case Output::Closed:
+        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
+        break;
+    }
+    posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+
+    std::vector<std::string> words{path};
+    words.insert(words.end(), call.args.begin(), call.args.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) {
+        ADD_FAILURE() << "cannot start " << path << ": " << std::strerror(spawned);
+    } else {
+        int status = 0;
+        rusage usage{};
+        wait4(pid, &status, 0, &usage);
+        run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.maxRssKiB = usage.ru_maxrss;
+        run.inputRead = lseek(fileno(in), 0, SEEK_CUR);
+        run.out = readFromStart(out);
+        run.err = readFromStart(err);
+    }
+    std::fclose(in);
+    std::fclose(out);
+    std::fclose(err);
+    if (call.terminal) {
+        close(terminalSide);
+        close(terminal);
+    }
+    return run;
+}
+
+inline std::vector<std::string> lines(const std::string& text)
+{
+    std::vector<std::string> result;
+    std::size_t begin = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', begin)) {
+        result.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    EXPECT_EQ(begin, text.size()) << "the transcript does not end with a newline";
+    return result;
+}
+
+// A listing is a run of "value, " items; anything else in it is a fault.
+inline std::vector<int> listing(const std::string& line)
+{
+    std::vector<int> values;
+    const char* at = line.data();
+    const char* end = at + line.size();
+    while (at != end) {
+        int value = 0;
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || end - next < 2 || next[0] != ',' || next[1] != ' ') {
+            ADD_FAILURE() << "not a listing: \"" << line << "\"";
+            return values;
+        }
+        values.push_back(value);
+        at = next + 2;
+    }
+    return values;
+}
+
+// Runs each call in turn, retried until all of them started and ended within
+// one second, which is then the clock seed of every insertion-sort among
+// them. A second boundary in the middle never makes a comparison fail.
+struct SameSecond {
+    std::vector<Outcome> runs;
+    std::time_t second = 0;
+};
+
+inline SameSecond runWithinOneSecond(const std::vector<std::pair<std::string, Invocation>>& calls)
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        SameSecond result;
+        result.second = std::time(nullptr);
+        for (const auto& [path, call] : calls) {
+            result.runs.push_back(runProgram(path, call));
+        }
+        if (std::time(nullptr) == result.second) {
+            return result;
+        }
+    }
+    ADD_FAILURE() << "the runs never fitted into one second";
+    return {std::vector<Outcome>(calls.size()), 0};
+}

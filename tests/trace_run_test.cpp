@@ -1,0 +1,403 @@
+// Runs insertion-sort-trace as a user would and reads what it wrote.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "case_table.h"
+#include "closed_form.h"
+#include "programs.h"
+#include "run_program.h"
+
+namespace {
+
+// The first listing of a transcript: the numbers as the program read them.
+std::vector<int> numbersRead(const Outcome& run)
+{
+    const std::vector<std::string> got = lines(run.out);
+    if (got.size() < 3 || got[1] != "Our original list of numbers (unsorted):") {
+        ADD_FAILURE() << "no first listing in:\n" << run.out;
+        return {};
+    }
+    return listing(got[2]);
+}
+
+struct GoodInput : cases::Named {
+    Invocation call;
+    std::vector<int> numbers;
+};
+
+class GoodInputTest : public testing::TestWithParam<GoodInput> {};
+
+TEST_P(GoodInputTest, ReadsTheNumbers)
+{
+    const Outcome run = runProgram(traceBinary, GetParam().call);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(numbersRead(run), GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, GoodInputTest,
+    testing::Values(
+        GoodInput{{"OneArgumentEach"}, {{"3", "1", "2"}}, {3, 1, 2}},
+        GoodInput{{"CommasInOneArgument"}, {{"3,1,2"}}, {3, 1, 2}},
+        GoodInput{{"PastedListingAsArgument"}, {{"3, 1, 2, "}}, {3, 1, 2}},
+        GoodInput{{"PastedListingOnStandardInput"}, {{}, "3, 1, 2, \n"}, {3, 1, 2}},
+        GoodInput{{"EverySeparatorMixed"}, {{}, " \t3,,1\r\n\v2\f, "}, {3, 1, 2}},
+        GoodInput{{"NoFinalNewline"}, {{}, "4\n5"}, {4, 5}},
+        GoodInput{{"NegativeArgumentIsANumber"}, {{"-5"}}, {-5}},
+        GoodInput{{"PastedNegativeListing"}, {{"-5, 3, "}}, {-5, 3}},
+        GoodInput{{"IntExtremes"}, {{"-2147483648", "2147483647"}}, {-2147483648, 2147483647}},
+        GoodInput{{"LeadingZerosAndMinusZero"},
+                  {{"007", "-0", "0000000000000000000000000000000000000000000042"}},
+                  {7, 0, 42}},
+        GoodInput{{"OptionsBetweenNumbers"}, {{"3", "-q", "1", "--quiet"}}, {3, 1}},
+        GoodInput{{"DoubleDashEndsOptions"}, {{"-q", "--", "4", "-1"}}, {4, -1}},
+        GoodInput{{"QuietReadsStandardInput"}, {{"-q"}, "2 1"}, {2, 1}},
+        GoodInput{{"ArgumentsLeaveStandardInputUnread"}, {{"1"}, "abc"}, {1}}),
+    cases::ByName());
+
+struct BadInput : cases::Named {
+    Invocation call;
+    const char* message; // all of standard error
+};
+
+class BadInputTest : public testing::TestWithParam<BadInput> {};
+
+TEST_P(BadInputTest, IsRefusedWithOneLineAndNothingWritten)
+{
+    const Outcome run = runProgram(traceBinary, GetParam().call);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+const std::string fiftyLetters(50, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Parser, BadInputTest,
+    testing::Values(
+        BadInput{{"Word"},
+                 {{"abc"}},
+                 "insertion-sort-trace: argument 1: \"abc\" is not a decimal integer\n"},
+        BadInput{{"Fraction"},
+                 {{"3", "1.5"}},
+                 "insertion-sort-trace: argument 2: \"1.5\" is not a decimal integer\n"},
+        BadInput{{"TrailingLetters"},
+                 {{"3,12abc"}},
+                 "insertion-sort-trace: argument 1: \"12abc\" is not a decimal integer\n"},
+        BadInput{{"LonePlus"},
+                 {{"+"}},
+                 "insertion-sort-trace: argument 1: \"+\" is not a decimal integer\n"},
+        BadInput{{"PlusSign"},
+                 {{}, "+5"},
+                 "insertion-sort-trace: line 1 of standard input: \"+5\" is not a decimal "
+                 "integer\n"},
+        BadInput{{"StrayMinusArgument"},
+                 {{"-"}},
+                 "insertion-sort-trace: argument 1: \"-\" is not a decimal integer\n"},
+        BadInput{{"StrayMinusOnStandardInput"},
+                 {{}, "3 - 2"},
+                 "insertion-sort-trace: line 1 of standard input: \"-\" is not a decimal "
+                 "integer\n"},
+        BadInput{{"MinusAfterDigits"},
+                 {{"5-"}},
+                 "insertion-sort-trace: argument 1: \"5-\" is not a decimal integer\n"},
+        BadInput{{"PastTheTopOfInt"},
+                 {{"2147483648"}},
+                 "insertion-sort-trace: argument 1: \"2147483648\" is outside the int range, "
+                 "-2147483648 to 2147483647\n"},
+        BadInput{{"PastTheBottomOfInt"},
+                 {{}, "1\n-2147483649"},
+                 "insertion-sort-trace: line 2 of standard input: \"-2147483649\" is outside the "
+                 "int range, -2147483648 to 2147483647\n"},
+        BadInput{{"UnknownShortOption"},
+                 {{"3", "-x"}},
+                 "insertion-sort-trace: argument 2: unknown option \"-x\" (see --help)\n"},
+        BadInput{{"UnknownLongOption"},
+                 {{"--quiet=yes"}},
+                 "insertion-sort-trace: argument 1: unknown option \"--quiet=yes\" (see --help)\n"},
+        BadInput{{"OptionAfterDoubleDashIsANumber"},
+                 {{"--", "-q"}},
+                 "insertion-sort-trace: argument 2: \"-q\" is not a decimal integer\n"},
+        BadInput{
+            {"EmptyInput"}, {{}, ""}, "insertion-sort-trace: standard input holds no numbers\n"},
+        BadInput{{"OnlySeparators"},
+                 {{}, " ,\n, \t\n"},
+                 "insertion-sort-trace: standard input holds no numbers\n"},
+        BadInput{{"EmptyArgument"},
+                 {{"", ", "}},
+                 "insertion-sort-trace: the command line holds no numbers\n"},
+        BadInput{{"NulByte"},
+                 {{}, std::string("1 2\n3\0 4", 8)},
+                 "insertion-sort-trace: line 2 of standard input: \"3\\x00\" is not a decimal "
+                 "integer\n"},
+        BadInput{{"ControlCharactersAreShownEscaped"},
+                 {{"\x1b[2J\"\\"}},
+                 "insertion-sort-trace: argument 1: \"\\x1b[2J\\\"\\\\\" is not a decimal "
+                 "integer\n"},
+        BadInput{
+            {"LongTokenIsCutShort"},
+            {{"1", fiftyLetters}},
+            "insertion-sort-trace: argument 2: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"... "
+            "is not a decimal integer\n"}),
+    cases::ByName());
+
+struct TranscriptCase : cases::Named {
+    Invocation call;
+    const char* transcript;
+};
+
+class TranscriptTest : public testing::TestWithParam<TranscriptCase> {};
+
+TEST_P(TranscriptTest, IsWrittenByteForByte)
+{
+    const Outcome run = runProgram(traceBinary, GetParam().call);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, GetParam().transcript);
+}
+
+INSTANTIATE_TEST_SUITE_P(Whole, TranscriptTest,
+                         testing::Values(TranscriptCase{{"ThreeOneTwoTraced"},
+                                                        {{"3", "1", "2"}},
+                                                        "\n"
+                                                        "Our original list of numbers (unsorted):\n"
+                                                        "3, 1, 2, \n"
+                                                        "\n"
+                                                        "after pass #1 (1 sorted items at left)\n"
+                                                        "3, 1, 2, \n"
+                                                        "\n"
+                                                        "after pass #2 (2 sorted items at left)\n"
+                                                        "3, 2, 1, \n"
+                                                        "\n"
+                                                        "Our Insertion Sorted numbers:\n"
+                                                        "3, 2, 1, \n"
+                                                        "\n"
+                                                        "Results:\n"
+                                                        "Number of elements (N) = 3\n"
+                                                        "Log(N) = 1.58496\n"
+                                                        "NLog(N) = 4.75489\n"
+                                                        "N^2 = 9\n"
+                                                        "(N-1)^2 = 4\n"
+                                                        "N(N-1)/2 = 3\n"
+                                                        "Number of compares = 3\n"
+                                                        "Number of swaps = 2\n"
+                                                        "Inversions (pairs out of order) = 1\n"},
+                                         TranscriptCase{{"ThreeOneTwoQuiet"},
+                                                        {{"-q"}, "3 1 2\n"},
+                                                        "\n"
+                                                        "Our original list of numbers (unsorted):\n"
+                                                        "3, 1, 2, \n"
+                                                        "\n"
+                                                        "Our Insertion Sorted numbers:\n"
+                                                        "3, 2, 1, \n"
+                                                        "\n"
+                                                        "Results:\n"
+                                                        "Number of elements (N) = 3\n"
+                                                        "Log(N) = 1.58496\n"
+                                                        "NLog(N) = 4.75489\n"
+                                                        "N^2 = 9\n"
+                                                        "(N-1)^2 = 4\n"
+                                                        "N(N-1)/2 = 3\n"
+                                                        "Number of compares = 3\n"
+                                                        "Number of swaps = 2\n"
+                                                        "Inversions (pairs out of order) = 1\n"},
+                                         // One number makes no pass to trace.
+                                         TranscriptCase{{"OneNumber"},
+                                                        {{"-7"}},
+                                                        "\n"
+                                                        "Our original list of numbers (unsorted):\n"
+                                                        "-7, \n"
+                                                        "\n"
+                                                        "Our Insertion Sorted numbers:\n"
+                                                        "-7, \n"
+                                                        "\n"
+                                                        "Results:\n"
+                                                        "Number of elements (N) = 1\n"
+                                                        "Log(N) = 0\n"
+                                                        "NLog(N) = 0\n"
+                                                        "N^2 = 1\n"
+                                                        "(N-1)^2 = 0\n"
+                                                        "N(N-1)/2 = 0\n"
+                                                        "Number of compares = 0\n"
+                                                        "Number of swaps = 0\n"
+                                                        "Inversions (pairs out of order) = 0\n"}),
+                         cases::ByName());
+
+// The last three lines of a quiet run: the two counts and the inversions.
+std::vector<std::string> countLines(const Outcome& run)
+{
+    const std::vector<std::string> got = lines(run.out);
+    if (got.size() < 3) {
+        ADD_FAILURE() << "too short a transcript:\n" << run.out;
+        return {};
+    }
+    return {got.end() - 3, got.end()};
+}
+
+std::vector<std::string> expectedCountLines(const std::vector<int>& input)
+{
+    const SortCost cost = closedFormCost(input);
+    return {"Number of compares = " + std::to_string(cost.compares),
+            "Number of swaps = " + std::to_string(cost.swaps),
+            "Inversions (pairs out of order) = " + std::to_string(cost.inversions)};
+}
+
+std::string asLines(const std::vector<int>& numbers)
+{
+    std::string text;
+    for (const int value : numbers) {
+        text += std::to_string(value) + "\n";
+    }
+    return text;
+}
+
+// The recipes of the README: the worst case, the best case, and ties.
+TEST(TraceCounts, FollowFromTheInput)
+{
+    const std::vector<std::vector<int>> inputs = {
+        {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+        {12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1},
+        {5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6},
+        {4, 4, 4, 1, 9, 9},
+    };
+    for (const std::vector<int>& input : inputs) {
+        const Outcome run = runProgram(traceBinary, {{"-q"}, asLines(input)});
+        EXPECT_EQ(run.exitStatus, 0);
+        EXPECT_EQ(countLines(run), expectedCountLines(input)) << asLines(input);
+    }
+    // The worst case in closed form: every pair out of order.
+    const Outcome worst = runProgram(traceBinary, {{"-q"}, asLines(inputs[0])});
+    EXPECT_EQ(countLines(worst),
+              (std::vector<std::string>{"Number of compares = 66",
+                                        "Number of swaps = 77",
+                                        "Inversions (pairs out of order) = 66"}));
+}
+
+// The first listing of a demonstration run, piped in, is sorted again with
+// the very same counts.
+TEST(TraceReplay, RepeatsTheDemonstrationsCounts)
+{
+    const Outcome demo = runProgram(insertionSortBinary);
+    const std::vector<std::string> demoLines = lines(demo.out);
+    ASSERT_EQ(demoLines.size(), 17U) << demo.out;
+
+    const Outcome replay = runProgram(traceBinary, {{}, demoLines[3] + "\n"});
+    EXPECT_EQ(replay.exitStatus, 0);
+    const std::vector<std::string> replayLines = lines(replay.out);
+    ASSERT_GT(replayLines.size(), 3U);
+    EXPECT_EQ(replayLines[2], demoLines[3]);
+    const std::vector<std::string> counts = countLines(replay);
+    ASSERT_EQ(counts.size(), 3U);
+    EXPECT_EQ(counts[0], demoLines[15]);
+    EXPECT_EQ(counts[1], demoLines[16]);
+    EXPECT_EQ(counts, expectedCountLines(listing(demoLines[3])));
+    // Eleven passes, each an empty line, its header and a listing.
+    EXPECT_EQ(replayLines.size(), 17U - 1U + 11U * 3U + 1U);
+}
+
+TEST(TraceLimits, TenThousandNumbersAreSorted)
+{
+    std::vector<int> input;
+    for (int value = 1; value <= 10000; ++value) {
+        input.push_back(value % 97);
+    }
+    const Outcome run = runProgram(traceBinary, {{"--quiet"}, asLines(input)});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> got = lines(run.out);
+    ASSERT_GT(got.size(), 8U);
+    EXPECT_EQ(got[8], "Number of elements (N) = 10000");
+    EXPECT_EQ(countLines(run), expectedCountLines(input));
+}
+
+// Reading stops at the first number too many, whatever follows it.
+TEST(TraceLimits, TheNumberPastTenThousandIsRefused)
+{
+    std::string input;
+    for (int k = 1; k <= 10001; ++k) {
+        input += "7,";
+    }
+    const std::size_t limit = input.size();
+    input += std::string(4 << 20, ' ') + "1";
+    const Outcome run = runProgram(traceBinary, {{"-q"}, input});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "insertion-sort-trace: line 1 of standard input: \"7\" is one number too many: a run "
+              "sorts at most 10000\n");
+    EXPECT_LT(run.inputRead, static_cast<long long>(limit) + (1 << 20));
+}
+
+// A run of digits with no end is refused after a few bytes, in no more
+// memory than a run of one number takes.
+TEST(TraceLimits, EndlessDigitsAreRefusedCheaply)
+{
+    const Outcome small = runProgram(traceBinary, {{"-q"}, "1"});
+    Invocation digits({}, std::string(1 << 16, '9'));
+    digits.repeat = 256;
+    const Outcome run = runProgram(traceBinary, digits);
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err,
+              "insertion-sort-trace: line 1 of standard input: \"" + std::string(40, '9') +
+                  "\"... is outside the int range, -2147483648 to 2147483647\n");
+    EXPECT_LT(run.inputRead, 1 << 20);
+    EXPECT_LT(run.maxRssKiB, small.maxRssKiB + 4096);
+}
+
+TEST(TraceTerminal, SaysWhatItWaitsFor)
+{
+    const Outcome run = runProgram(traceBinary, {{"-q"}, "3 1 2\n", Output::File, true});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err,
+              "insertion-sort-trace: reading numbers from the terminal; end them with Ctrl-D\n");
+    EXPECT_EQ(numbersRead(run), (std::vector<int>{3, 1, 2}));
+}
+
+struct FailedWriteCase : cases::Named {
+    Invocation call;
+    const char* message;
+};
+
+class TraceFailedWriteTest : public testing::TestWithParam<FailedWriteCase> {};
+
+TEST_P(TraceFailedWriteTest, SaysWhyOnStandardErrorAndFails)
+{
+    const Outcome run = runProgram(traceBinary, GetParam().call);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TraceFailedWriteTest,
+    testing::Values(FailedWriteCase{{"DiskFull"},
+                                    {{"3", "1", "2"}, "", Output::DevFull},
+                                    "insertion-sort-trace: write error: No space left on device\n"},
+                    FailedWriteCase{{"StdoutClosed"},
+                                    {{"-q", "3", "1", "2"}, "", Output::Closed},
+                                    "insertion-sort-trace: write error: Bad file descriptor\n"},
+                    FailedWriteCase{
+                        {"HelpToAFullDisk"},
+                        {{"--help"}, "", Output::DevFull},
+                        "insertion-sort-trace: write error: No space left on device\n"}),
+    cases::ByName());
+
+TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
+{
+    const Outcome help = runProgram(traceBinary, {{"3", "--help", "abc"}});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: insertion-sort-trace [-q|--quiet] [NUMBER...]\n", 0), 0U)
+        << help.out;
+
+    const Outcome version = runProgram(traceBinary, {{"--version"}});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, "insertion-sort-trace " + std::string(projectVersion) + "\n");
+}
+
+} // namespace
