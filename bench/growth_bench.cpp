@@ -16,14 +16,20 @@ namespace {
 
 enum class Input { Random, Ascending, NonIncreasing };
 
+constexpr int smallestN = 8;
+constexpr int largestN = 8192;
+
 std::vector<int> makeInput(Input kind, int N)
 {
     std::vector<int> a(static_cast<std::size_t>(N));
     switch (kind) {
     case Input::Random: {
-        // A range far wider than N, so nearly every value is distinct.
-        std::mt19937 generator(20261220U);
-        std::uniform_int_distribution<int> value(0, 1'000'000'000);
+        // A fixed seed, so every run sorts the same lists, and a range far
+        // wider than N, so nearly every value is distinct.
+        constexpr unsigned seed = 20261220U;
+        constexpr int largestValue = 1'000'000'000;
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> value(0, largestValue);
         std::generate(a.begin(), a.end(), [&] { return value(generator); });
         break;
     }
@@ -44,7 +50,8 @@ void sortGrowth(benchmark::State& state, Input kind)
     const SortCost expected = closedFormCost(input);
     std::vector<int> a(input.size());
 
-    for (auto _ : state) {
+    // The loop variable only drives the benchmark's iterations.
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
         // Copying the input back is timed too: it is linear, the sort is
         // linear at best.
         std::copy(input.begin(), input.end(), a.begin());
@@ -67,15 +74,15 @@ void sortGrowth(benchmark::State& state, Input kind)
 
 BENCHMARK_CAPTURE(sortGrowth, random, Input::Random)
     ->RangeMultiplier(2)
-    ->Range(8, 8192)
+    ->Range(smallestN, largestN)
     ->Complexity(benchmark::oNSquared);
 BENCHMARK_CAPTURE(sortGrowth, ascending, Input::Ascending)
     ->RangeMultiplier(2)
-    ->Range(8, 8192)
+    ->Range(smallestN, largestN)
     ->Complexity(benchmark::oNSquared);
 BENCHMARK_CAPTURE(sortGrowth, nonincreasing, Input::NonIncreasing)
     ->RangeMultiplier(2)
-    ->Range(8, 8192)
+    ->Range(smallestN, largestN)
     ->Complexity(benchmark::oN);
 
 } // namespace

@@ -6,11 +6,11 @@
 // resets them, so a test reads how much they have grown since.
 class CounterSnapshot {
 public:
-    int compares() const
+    [[nodiscard]] int compares() const
     {
         return compareCount - compares_;
     }
-    int swaps() const
+    [[nodiscard]] int swaps() const
     {
         return swapCount - swaps_;
     }

@@ -20,8 +20,6 @@
 
 #include <gtest/gtest.h>
 
-extern char** environ;
-
 enum class Output { File, DevFull, Closed };
 
 struct Outcome {
@@ -113,6 +111,7 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
     std::vector<std::string> words{path};
     words.insert(words.end(), call.args.begin(), call.args.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) {
         argv.push_back(word.data());
     }

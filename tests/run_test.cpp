@@ -88,9 +88,9 @@ TEST(Transcript, DrawsTheListFromTheClockSeed)
     ASSERT_GT(got.size(), 3U);
 
     std::srand(static_cast<unsigned>(same.second));
-    std::vector<int> expected;
-    for (int i = 0; i < 12; ++i) {
-        expected.push_back(std::rand() % 12 + 1);
+    std::vector<int> expected(12);
+    for (int& value : expected) {
+        value = std::rand() % 12 + 1;
     }
     EXPECT_EQ(listing(got[3]), expected);
 }

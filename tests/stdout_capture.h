@@ -30,7 +30,7 @@ public:
         std::fclose(file_);
     }
 
-    std::string flushed() const
+    [[nodiscard]] std::string flushed() const
     {
         std::string text;
         char chunk[4096];
