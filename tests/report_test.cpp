@@ -88,4 +88,11 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     cases::ByName());
 
+// A failed check must fail the run: the exit status is all a script sees.
+TEST(FinishRun, FailsTheRunWhenTheCheckFails)
+{
+    EXPECT_EQ(finishRun("insertion-sort", true), 0);
+    EXPECT_EQ(finishRun("insertion-sort", false), 1);
+}
+
 } // namespace
