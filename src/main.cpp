@@ -80,19 +80,12 @@ void writeInteger(long long value)
     writeChars(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
-// General format, six significant digits.
+// General format, six significant digits. printf rather than to_chars,
+// which would bring in the C++ runtime library: a dynamic link would load it
+// for two numbers, and the loading costs ten times the rest of a run.
 void writeReal(double value)
 {
-    constexpr int significantDigits = 6;
-    constexpr int room = 32; // "-1.79769e+308" is the longest
-    char digits[room];
-    writeChars(digits,
-               std::to_chars(std::begin(digits),
-                             std::end(digits),
-                             value,
-                             std::chars_format::general,
-                             significantDigits)
-                   .ptr);
+    recordWrite(std::printf("%g", value) >= 0);
 }
 
 void writeRealLine(const char* label, double value)
