@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct TranscriptCase : cases::Named {
     Invocation call;
-    const char* transcript;
+    std::string transcript;
 };
 
 class TranscriptTest : public testing::TestWithParam<TranscriptCase> {};
@@ -160,51 +160,39 @@ TEST_P(TranscriptTest, IsWrittenByteForByte)
     EXPECT_EQ(run.out, GetParam().transcript);
 }
 
+// 3, 1, 2, quiet and traced: the two transcripts differ by the passes alone.
+const std::string threeOneTwoListed = "\n"
+                                      "Our original list of numbers (unsorted):\n"
+                                      "3, 1, 2, \n";
+const std::string threeOneTwoPasses = "\n"
+                                      "after pass #1 (1 sorted items at left)\n"
+                                      "3, 1, 2, \n"
+                                      "\n"
+                                      "after pass #2 (2 sorted items at left)\n"
+                                      "3, 2, 1, \n";
+const std::string threeOneTwoSorted = "\n"
+                                      "Our Insertion Sorted numbers:\n"
+                                      "3, 2, 1, \n"
+                                      "\n"
+                                      "Results:\n"
+                                      "Number of elements (N) = 3\n"
+                                      "Log(N) = 1.58496\n"
+                                      "NLog(N) = 4.75489\n"
+                                      "N^2 = 9\n"
+                                      "(N-1)^2 = 4\n"
+                                      "N(N-1)/2 = 3\n"
+                                      "Number of compares = 3\n"
+                                      "Number of swaps = 2\n"
+                                      "Inversions (pairs out of order) = 1\n";
+
 INSTANTIATE_TEST_SUITE_P(Whole, TranscriptTest,
                          testing::Values(TranscriptCase{{"ThreeOneTwoTraced"},
                                                         {{"3", "1", "2"}},
-                                                        "\n"
-                                                        "Our original list of numbers (unsorted):\n"
-                                                        "3, 1, 2, \n"
-                                                        "\n"
-                                                        "after pass #1 (1 sorted items at left)\n"
-                                                        "3, 1, 2, \n"
-                                                        "\n"
-                                                        "after pass #2 (2 sorted items at left)\n"
-                                                        "3, 2, 1, \n"
-                                                        "\n"
-                                                        "Our Insertion Sorted numbers:\n"
-                                                        "3, 2, 1, \n"
-                                                        "\n"
-                                                        "Results:\n"
-                                                        "Number of elements (N) = 3\n"
-                                                        "Log(N) = 1.58496\n"
-                                                        "NLog(N) = 4.75489\n"
-                                                        "N^2 = 9\n"
-                                                        "(N-1)^2 = 4\n"
-                                                        "N(N-1)/2 = 3\n"
-                                                        "Number of compares = 3\n"
-                                                        "Number of swaps = 2\n"
-                                                        "Inversions (pairs out of order) = 1\n"},
+                                                        threeOneTwoListed + threeOneTwoPasses +
+                                                            threeOneTwoSorted},
                                          TranscriptCase{{"ThreeOneTwoQuiet"},
                                                         {{"-q"}, "3 1 2\n"},
-                                                        "\n"
-                                                        "Our original list of numbers (unsorted):\n"
-                                                        "3, 1, 2, \n"
-                                                        "\n"
-                                                        "Our Insertion Sorted numbers:\n"
-                                                        "3, 2, 1, \n"
-                                                        "\n"
-                                                        "Results:\n"
-                                                        "Number of elements (N) = 3\n"
-                                                        "Log(N) = 1.58496\n"
-                                                        "NLog(N) = 4.75489\n"
-                                                        "N^2 = 9\n"
-                                                        "(N-1)^2 = 4\n"
-                                                        "N(N-1)/2 = 3\n"
-                                                        "Number of compares = 3\n"
-                                                        "Number of swaps = 2\n"
-                                                        "Inversions (pairs out of order) = 1\n"},
+                                                        threeOneTwoListed + threeOneTwoSorted},
                                          // One number makes no pass to trace.
                                          TranscriptCase{{"OneNumber"},
                                                         {{"-7"}},
