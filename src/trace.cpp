@@ -242,24 +242,15 @@ bool isOption(const char* arg)
 
 int writeHelp()
 {
-    writeText("usage: insertion-sort-trace [-q|--quiet] [NUMBER...]");
-    endLine();
-    writeText("Sorts the numbers into descending order with a counted insertion sort and shows");
-    endLine();
-    writeText("the list after every pass, the work done and the inversions of the input.");
-    endLine();
-    writeText("With no NUMBER, reads them from standard input. Numbers are decimal ints,");
-    endLine();
-    writeText(
-        "separated by white space or commas, so a listing line such as \"3, 1, 2, \" will do.");
-    endLine();
-    writeText("  -q, --quiet   leave out the passes");
-    endLine();
-    writeText("  --help        show this help and exit");
-    endLine();
-    writeText("  --version     show the version and exit");
-    endLine();
-    writeText("  --            end the options; all that follows holds numbers");
+    writeText("usage: insertion-sort-trace [-q|--quiet] [NUMBER...]\n"
+              "Sorts the numbers into descending order with a counted insertion sort and shows\n"
+              "the list after every pass, the work done and the inversions of the input.\n"
+              "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
+              "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n"
+              "  -q, --quiet   leave out the passes\n"
+              "  --help        show this help and exit\n"
+              "  --version     show the version and exit\n"
+              "  --            end the options; all that follows holds numbers");
     endLine();
     return finishRun(program, true);
 }
