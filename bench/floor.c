@@ -1,7 +1,8 @@
 /* The start-up floor: the work of one run of insertion-sort, written in
- * plain C with stdio, flushing where the program flushes. Its instruction
- * count, built with gcc -O2 and linked the default way, is what the
- * program's release build is measured against by tools/startup-cost. */
+ * plain C with stdio, flushing where the program flushes and writing the
+ * same bytes (a test checks it). Its instruction count, built with gcc -O2
+ * and linked statically, is what tools/startup-cost measures the program's
+ * release build against. */
 
 #include <math.h>
 #include <stdio.h>
@@ -95,6 +96,7 @@ int main(void)
     if (!isDescending(randomCase, N)) {
         puts("ERROR: it looks like that array is not in descending order!");
         fflush(stdout);
+        return 1;
     }
     return 0;
 }
