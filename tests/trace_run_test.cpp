@@ -257,9 +257,9 @@ TEST(TraceCounts, FollowFromTheInput)
         EXPECT_EQ(run.exitStatus, 0);
         EXPECT_EQ(countLines(run), expectedCountLines(input)) << asLines(input);
     }
-    // The worst case in closed form: every pair out of order.
-    const Outcome worst = runProgram(traceBinary, {{"-q"}, asLines(inputs[0])});
-    EXPECT_EQ(countLines(worst),
+    // The worst case, in the numbers the README promises: every pair out of
+    // order.
+    EXPECT_EQ(expectedCountLines(inputs[0]),
               (std::vector<std::string>{"Number of compares = 66",
                                         "Number of swaps = 77",
                                         "Inversions (pairs out of order) = 66"}));
