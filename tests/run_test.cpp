@@ -95,8 +95,10 @@ TEST(Transcript, DrawsTheListFromTheClockSeed)
     EXPECT_EQ(listing(got[3]), expected);
 }
 
+// Both programs, whatever they were writing when the output was lost.
 struct LostOutputCase : cases::Named {
-    Output output;
+    const char* program;
+    Invocation call;
     const char* message;
 };
 
@@ -104,7 +106,7 @@ class LostOutputTest : public testing::TestWithParam<LostOutputCase> {};
 
 TEST_P(LostOutputTest, SaysWhyOnStandardErrorAndFails)
 {
-    const Outcome run = runProgram(insertionSortBinary, {{}, "", GetParam().output});
+    const Outcome run = runProgram(GetParam().program, GetParam().call);
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_EQ(run.err, GetParam().message);
 }
@@ -112,11 +114,25 @@ TEST_P(LostOutputTest, SaysWhyOnStandardErrorAndFails)
 INSTANTIATE_TEST_SUITE_P(
     Cases, LostOutputTest,
     testing::Values(LostOutputCase{{"DiskFull"},
-                                   Output::DevFull,
+                                   insertionSortBinary,
+                                   {{}, "", Output::DevFull},
                                    "insertion-sort: write error: No space left on device\n"},
                     LostOutputCase{{"StdoutClosed"},
-                                   Output::Closed,
-                                   "insertion-sort: write error: Bad file descriptor\n"}),
+                                   insertionSortBinary,
+                                   {{}, "", Output::Closed},
+                                   "insertion-sort: write error: Bad file descriptor\n"},
+                    LostOutputCase{{"TraceDiskFull"},
+                                   traceBinary,
+                                   {{"3", "1", "2"}, "", Output::DevFull},
+                                   "insertion-sort-trace: write error: No space left on device\n"},
+                    LostOutputCase{{"TraceStdoutClosed"},
+                                   traceBinary,
+                                   {{"-q", "3", "1", "2"}, "", Output::Closed},
+                                   "insertion-sort-trace: write error: Bad file descriptor\n"},
+                    LostOutputCase{{"TraceHelpToAFullDisk"},
+                                   traceBinary,
+                                   {{"--help"}, "", Output::DevFull},
+                                   "insertion-sort-trace: write error: No space left on device\n"}),
     cases::ByName());
 
 // bench/floor.c is what start-up cost is measured against, so it must go on

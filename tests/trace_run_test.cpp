@@ -346,34 +346,6 @@ TEST(TraceTerminal, SaysWhatItWaitsFor)
     EXPECT_EQ(numbersRead(run), (std::vector<int>{3, 1, 2}));
 }
 
-struct FailedWriteCase : cases::Named {
-    Invocation call;
-    const char* message;
-};
-
-class TraceFailedWriteTest : public testing::TestWithParam<FailedWriteCase> {};
-
-TEST_P(TraceFailedWriteTest, SaysWhyOnStandardErrorAndFails)
-{
-    const Outcome run = runProgram(traceBinary, GetParam().call);
-    EXPECT_EQ(run.exitStatus, 1);
-    EXPECT_EQ(run.err, GetParam().message);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TraceFailedWriteTest,
-    testing::Values(FailedWriteCase{{"DiskFull"},
-                                    {{"3", "1", "2"}, "", Output::DevFull},
-                                    "insertion-sort-trace: write error: No space left on device\n"},
-                    FailedWriteCase{{"StdoutClosed"},
-                                    {{"-q", "3", "1", "2"}, "", Output::Closed},
-                                    "insertion-sort-trace: write error: Bad file descriptor\n"},
-                    FailedWriteCase{
-                        {"HelpToAFullDisk"},
-                        {{"--help"}, "", Output::DevFull},
-                        "insertion-sort-trace: write error: No space left on device\n"}),
-    cases::ByName());
-
 TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
 {
     const Outcome help = runProgram(traceBinary, {{"3", "--help", "abc"}});
