@@ -8,11 +8,14 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <iterator>
 #include <limits>
+
+#include <sys/uio.h>
+#include <unistd.h>
 
 // The work of the sort: every call of compare and every element move. They
 // start at zero and are never reset, so a run reports the totals of its one
@@ -48,44 +51,92 @@ bool isDescending(const int* arr, int N)
 
 namespace {
 
-// The one piece of state a run has besides the counters: the cause of the
-// first write to standard output that failed, or 0 while all have succeeded.
-// The stream remembers only that a write failed, not why.
+// The one piece of state a run has besides the counters and the line being
+// gathered: the cause of the first write to standard output that failed, or
+// 0 while all have succeeded.
 int& failedWriteCause()
 {
     static int cause = 0;
     return cause;
 }
 
-// Every write reports here at once, while errno still holds its cause.
-void recordWrite(bool written)
+// Writes the pieces in order, as few calls as the descriptor allows: a short
+// write goes on from where it stopped and an interrupted one is tried again.
+// The first failure is kept with its cause, and after it nothing is written.
+void writePieces(iovec* pieces, int count)
 {
-    if (!written && failedWriteCause() == 0) {
-        failedWriteCause() = errno != 0 ? errno : EIO;
+    while (count > 0 && failedWriteCause() == 0) {
+        const ssize_t written = count == 1 ? write(STDOUT_FILENO, pieces[0].iov_base, pieces[0].iov_len)
+                                           : writev(STDOUT_FILENO, pieces, count);
+        if (written < 0) {
+            if (errno != EINTR) {
+                failedWriteCause() = errno != 0 ? errno : EIO;
+            }
+            continue;
+        }
+        auto left = static_cast<std::size_t>(written);
+        while (count > 0 && left >= pieces[0].iov_len) {
+            left -= pieces[0].iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces[0].iov_base = static_cast<char*>(pieces[0].iov_base) + left;
+            pieces[0].iov_len -= left;
+        }
     }
 }
 
-// One call to the stream for the bytes [begin, end).
-void writeChars(const char* begin, const char* end)
+// The line being gathered. A line that outgrows it goes out in parts; every
+// other line leaves whole, with one call, at its end.
+struct LineBuffer {
+    static constexpr std::size_t size = std::size_t{1} << 16;
+    char bytes[size];
+    std::size_t used = 0;
+};
+
+LineBuffer& line()
 {
-    const auto length = static_cast<std::size_t>(end - begin);
-    recordWrite(std::fwrite(begin, 1, length, stdout) == length);
+    static LineBuffer buffer;
+    return buffer;
+}
+
+// Writes the gathered bytes and then more bytes, and empties the buffer.
+void writeGatheredThen(const char* more, std::size_t length)
+{
+    LineBuffer& buffer = line();
+    iovec pieces[2] = {{buffer.bytes, buffer.used}, {const_cast<char*>(more), length}};
+    iovec* first = buffer.used == 0 ? pieces + 1 : pieces;
+    const int count = (buffer.used == 0 ? 0 : 1) + (length == 0 ? 0 : 1);
+    writePieces(first, count);
+    buffer.used = 0;
+}
+
+// Room for at least `length` more bytes at the end of the buffer.
+char* roomFor(std::size_t length)
+{
+    if (line().used + length > LineBuffer::size) {
+        writeGatheredThen(nullptr, 0);
+    }
+    return line().bytes + line().used;
 }
 
 void writeInteger(long long value)
 {
     // A sign and every digit a long long can have.
-    constexpr int room = std::numeric_limits<long long>::digits10 + 2;
-    char digits[room];
-    writeChars(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
+    constexpr std::size_t room = std::numeric_limits<long long>::digits10 + 2;
+    char* at = roomFor(room);
+    line().used += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
 }
 
-// General format, six significant digits. printf rather than to_chars,
+// General format, six significant digits. snprintf rather than to_chars,
 // which would bring in the C++ runtime library: a dynamic link would load it
 // for two numbers, and the loading costs ten times the rest of a run.
 void writeReal(double value)
 {
-    recordWrite(std::printf("%g", value) >= 0);
+    char text[32];
+    const int length = std::snprintf(text, sizeof text, "%g", value);
+    writeBytes(text, static_cast<std::size_t>(length));
 }
 
 void writeRealLine(const char* label, double value)
@@ -97,16 +148,39 @@ void writeRealLine(const char* label, double value)
 
 } // namespace
 
-void writeText(const char* text)
+void writeBytes(const char* bytes, std::size_t length)
 {
-    recordWrite(std::fputs(text, stdout) != EOF);
+    LineBuffer& buffer = line();
+    if (buffer.used + length > LineBuffer::size) {
+        writeGatheredThen(bytes, length);
+        return;
+    }
+    std::memcpy(buffer.bytes + buffer.used, bytes, length);
+    buffer.used += length;
 }
 
-// Ends every line but the banner: a newline, then a flush, so that each line
+void writeText(const char* text)
+{
+    writeBytes(text, std::strlen(text));
+}
+
+// Ends every line but the banner: the line leaves with one call, so that it
 // reaches a pipe as soon as it is whole.
 void endLine()
 {
-    recordWrite(std::fputc('\n', stdout) != EOF && std::fflush(stdout) == 0);
+    writeBytes("\n", 1);
+    writeGatheredThen(nullptr, 0);
+}
+
+void endLineAfter(const char* bytes, std::size_t length)
+{
+    LineBuffer& buffer = line();
+    iovec pieces[3] = {{buffer.bytes, buffer.used},
+                       {const_cast<char*>(bytes), length},
+                       {const_cast<char*>("\n"), 1}};
+    iovec* first = buffer.used == 0 ? pieces + 1 : pieces;
+    writePieces(first, buffer.used == 0 ? 2 : 3);
+    buffer.used = 0;
 }
 
 void writeLine(const char* label, long long value)
@@ -114,6 +188,11 @@ void writeLine(const char* label, long long value)
     writeText(label);
     writeInteger(value);
     endLine();
+}
+
+bool outputLost()
+{
+    return failedWriteCause() != 0;
 }
 
 // The exit status of a run: 1 with the reason on standard error when its
@@ -130,17 +209,38 @@ int finishRun(const char* program, bool sorted)
 // One line: every element followed by ", ", the last one included.
 void printArr(const int* arr, int N)
 {
+    // A sign, every digit an int can have, and the separator.
+    constexpr std::size_t room = std::numeric_limits<int>::digits10 + 4;
     for (int k = 0; k < N; ++k) {
-        // The value and its separator in one call, which halves the calls a
-        // listing makes.
-        constexpr int room = std::numeric_limits<int>::digits10 + 4; // sign, digits, ", "
-        char item[room];
-        char* end = std::to_chars(std::begin(item), std::end(item) - 2, arr[k]).ptr;
+        char* const start = roomFor(room);
+        char* end = std::to_chars(start, start + room - 2, arr[k]).ptr;
         *end++ = ',';
         *end++ = ' ';
-        writeChars(std::begin(item), end);
+        line().used += static_cast<std::size_t>(end - start);
     }
     endLine();
+}
+
+// One pass of the sort: with a[0..i-1] non-increasing, shifts every smaller
+// neighbour of the key a[i] one slot right, then drops the key into the hole,
+// and returns the slot j where it stands. The strict test keeps equal values
+// in their order. Cost: 1 compare when the key stays; s + 1 compares and
+// s + 1 moves when it shifts s and stops at a neighbour; i compares and i + 1
+// moves when it reaches the front.
+int insertKey(int* a, int i)
+{
+    const int key = a[i];
+    int j = i;
+    while (j > 0 && compare(key, a[j - 1]) == 1) {
+        a[j] = a[j - 1];
+        ++swapCount;
+        --j;
+    }
+    if (j != i) {
+        a[j] = key;
+        ++swapCount;
+    }
+    return j;
 }
 
 // Sorts a[0..N-1] into non-increasing order in place. Invariant: before pass
@@ -149,19 +249,7 @@ void printArr(const int* arr, int N)
 void insertionSortDescending(int* a, int N, bool debug)
 {
     for (int i = 1; i < N; ++i) {
-        const int key = a[i];
-        int j = i;
-        // Shift every smaller neighbour one slot right, then drop the key into
-        // the hole. The strict test keeps equal values in their order.
-        while (j > 0 && compare(key, a[j - 1]) == 1) {
-            a[j] = a[j - 1];
-            ++swapCount;
-            --j;
-        }
-        if (j != i) {
-            a[j] = key;
-            ++swapCount;
-        }
+        insertKey(a, i);
         if (debug) {
             writeText("\nafter pass #");
             writeInteger(i);
