@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -66,8 +66,9 @@ int& failedWriteCause()
 void writePieces(iovec* pieces, int count)
 {
     while (count > 0 && failedWriteCause() == 0) {
-        const ssize_t written = count == 1 ? write(STDOUT_FILENO, pieces[0].iov_base, pieces[0].iov_len)
-                                           : writev(STDOUT_FILENO, pieces, count);
+        const ssize_t written = count == 1
+                                    ? write(STDOUT_FILENO, pieces[0].iov_base, pieces[0].iov_len)
+                                    : writev(STDOUT_FILENO, pieces, count);
         if (written < 0) {
             if (errno != EINTR) {
                 failedWriteCause() = errno != 0 ? errno : EIO;

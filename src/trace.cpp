@@ -3,10 +3,12 @@
 // the work beside the inversions of the input.
 
 #include "insertion_sort.h"
+#include "pass_table.h"
 #include "version.h"
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <unistd.h>
@@ -240,17 +242,58 @@ bool isOption(const char* arg)
     return arg[0] == '-' && arg[1] != '\0' && !(arg[1] >= '0' && arg[1] <= '9');
 }
 
+enum class ColourChoice { Always, Never, Auto };
+
+// "--color" alone means always, as in ls, grep and git. False when the
+// argument is no colour option at all.
+bool isColourOption(const char* arg)
+{
+    return std::strcmp(arg, "--color") == 0 || std::strncmp(arg, "--color=", 8) == 0;
+}
+
+// The choice an argument names; false for a WHEN of no meaning.
+bool parseColour(const char* arg, ColourChoice& choice)
+{
+    const char* const when = arg[7] == '=' ? arg + 8 : "always";
+    if (std::strcmp(when, "always") == 0) {
+        choice = ColourChoice::Always;
+    } else if (std::strcmp(when, "never") == 0) {
+        choice = ColourChoice::Never;
+    } else if (std::strcmp(when, "auto") == 0) {
+        choice = ColourChoice::Auto;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// auto colours only a terminal that can show it, and never against the
+// user's NO_COLOR; always and never are the user's own word and win.
+bool colourOn(ColourChoice choice)
+{
+    if (choice != ColourChoice::Auto) {
+        return choice == ColourChoice::Always;
+    }
+    const char* const term = std::getenv("TERM");
+    const char* const noColour = std::getenv("NO_COLOR");
+    return isatty(STDOUT_FILENO) == 1 && term != nullptr && std::strcmp(term, "dumb") != 0 &&
+           (noColour == nullptr || noColour[0] == '\0');
+}
+
 int writeHelp()
 {
-    writeText("usage: insertion-sort-trace [-q|--quiet] [NUMBER...]\n"
+    writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n"
               "Sorts the numbers into descending order with a counted insertion sort and shows\n"
-              "the list after every pass, the work done and the inversions of the input.\n"
+              "every pass as one row of a table, the work done and the inversions of the input.\n"
               "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
               "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n"
-              "  -q, --quiet   leave out the passes\n"
-              "  --help        show this help and exit\n"
-              "  --version     show the version and exit\n"
-              "  --            end the options; all that follows holds numbers");
+              "  -q, --quiet       leave out the pass table\n"
+              "  --color[=WHEN]    colour the pass rows: always (what --color alone means),\n"
+              "                    never, or auto (the default: only when standard output is\n"
+              "                    a terminal, TERM is not dumb and NO_COLOR is not set)\n"
+              "  --help            show this help and exit\n"
+              "  --version         show the version and exit\n"
+              "  --                end the options; all that follows holds numbers");
     endLine();
     return finishRun(program, true);
 }
@@ -272,6 +315,7 @@ int main(int argc, char** argv)
     // leaves standard output empty.
     NumberList list;
     bool quiet = false;
+    ColourChoice colour = ColourChoice::Auto;
     bool optionsEnd = false;
     bool numbersGiven = false;
     for (int k = 1; k < argc; ++k) {
@@ -285,6 +329,16 @@ int main(int argc, char** argv)
             optionsEnd = true;
         } else if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
             quiet = true;
+        } else if (isColourOption(arg)) {
+            if (!parseColour(arg, colour)) {
+                const auto length = static_cast<long long>(std::strlen(arg + 8));
+                std::fprintf(stderr,
+                             "%s: argument %d: --color takes always, never or auto, not %s\n",
+                             program,
+                             k,
+                             quote(arg + 8, length).text);
+                return 2;
+            }
         } else if (std::strcmp(arg, "--help") == 0) {
             return writeHelp();
         } else if (std::strcmp(arg, "--version") == 0) {
@@ -318,7 +372,13 @@ int main(int argc, char** argv)
     endLine();
     printArr(a, N);
 
-    insertionSortDescending(a, N, !quiet);
+    TableStyle style;
+    style.colour = colourOn(colour);
+    if (quiet) {
+        insertionSortDescending(a, N, false);
+    } else {
+        writePassTable(a, N, style);
+    }
 
     writeText("\nOur Insertion Sorted numbers:");
     endLine();

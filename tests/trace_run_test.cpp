@@ -164,12 +164,14 @@ TEST_P(TranscriptTest, IsWrittenByteForByte)
 const std::string threeOneTwoListed = "\n"
                                       "Our original list of numbers (unsorted):\n"
                                       "3, 1, 2, \n";
-const std::string threeOneTwoPasses = "\n"
-                                      "after pass #1 (1 sorted items at left)\n"
-                                      "3, 1, 2, \n"
-                                      "\n"
-                                      "after pass #2 (2 sorted items at left)\n"
-                                      "3, 2, 1, \n";
+const std::string threeOneTwoPasses =
+    "\n"
+    "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right\n"
+    "i j  compares  swaps | 0  1  2\n"
+    "                     | 3  1  2\n"
+    "1 1         1      0 | 3 [1] 2\n"
+    "2 1         2      2 | 3 [2] 1>\n"
+    "            3      2 |\n";
 const std::string threeOneTwoSorted = "\n"
                                       "Our Insertion Sorted numbers:\n"
                                       "3, 2, 1, \n"
@@ -186,19 +188,25 @@ const std::string threeOneTwoSorted = "\n"
                                       "Inversions (pairs out of order) = 1\n";
 
 INSTANTIATE_TEST_SUITE_P(Whole, TranscriptTest,
-                         testing::Values(TranscriptCase{{"ThreeOneTwoTraced"},
+                         testing::Values(TranscriptCase{{"ThreeOneTwoTabled"},
                                                         {{"3", "1", "2"}},
                                                         threeOneTwoListed + threeOneTwoPasses +
                                                             threeOneTwoSorted},
                                          TranscriptCase{{"ThreeOneTwoQuiet"},
                                                         {{"-q"}, "3 1 2\n"},
                                                         threeOneTwoListed + threeOneTwoSorted},
-                                         // One number makes no pass to trace.
+                                         // One number: a table with no pass row.
                                          TranscriptCase{{"OneNumber"},
                                                         {{"-7"}},
                                                         "\n"
                                                         "Our original list of numbers (unsorted):\n"
                                                         "-7, \n"
+                                                        "\n"
+                                                        "Pass i inserts a[i] at a[j]: [k] is "
+                                                        "that key, k> moved one place right\n"
+                                                        "i j  compares  swaps |  0\n"
+                                                        "                     | -7\n"
+                                                        "            0      0 |\n"
                                                         "\n"
                                                         "Our Insertion Sorted numbers:\n"
                                                         "-7, \n"
@@ -283,8 +291,9 @@ TEST(TraceReplay, RepeatsTheDemonstrationsCounts)
     EXPECT_EQ(counts[0], demoLines[15]);
     EXPECT_EQ(counts[1], demoLines[16]);
     EXPECT_EQ(counts, expectedCountLines(listing(demoLines[3])));
-    // Eleven passes, each an empty line, its header and a listing.
-    EXPECT_EQ(replayLines.size(), 17U - 1U + 11U * 3U + 1U);
+    // The table: an empty line, the title, the header and start rows,
+    // eleven pass rows and the totals.
+    EXPECT_EQ(replayLines.size(), 17U - 1U + 4U + 11U + 1U + 1U);
 }
 
 TEST(TraceLimits, TenThousandNumbersAreSorted)
@@ -351,7 +360,9 @@ TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
     const Outcome help = runProgram(traceBinary, {{"3", "--help", "abc"}});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind("usage: insertion-sort-trace [-q|--quiet] [NUMBER...]\n", 0), 0U)
+    EXPECT_EQ(help.out.rfind(
+                  "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n", 0),
+              0U)
         << help.out;
 
     const Outcome version = runProgram(traceBinary, {{"--version"}});

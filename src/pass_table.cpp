@@ -1,0 +1,272 @@
+#include "pass_table.h"
+
+#include "insertion_sort.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
+namespace {
+
+// The most numbers a table lays out, and the widest a cell can be: an int
+// with its sign, and two marks.
+constexpr int maxNumbers = 10000;
+constexpr int widestCell = 13;
+
+// Digits of value as written in decimal, its minus sign included.
+int decimalWidth(long long value)
+{
+    char digits[24];
+    return static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+}
+
+// value right-aligned in [at, at + width); it always fits.
+void putRight(char* at, int width, long long value)
+{
+    char digits[24];
+    const auto length =
+        static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    std::memset(at, ' ', static_cast<std::size_t>(width - length));
+    std::memcpy(at + width - length, digits, static_cast<std::size_t>(length));
+}
+
+void putRight(char* at, int width, const char* text)
+{
+    const auto length = static_cast<int>(std::strlen(text));
+    std::memset(at, ' ', static_cast<std::size_t>(width - length));
+    std::memcpy(at + width - length, text, static_cast<std::size_t>(length));
+}
+
+// The part of a row before its cells: i, j, compares, swaps and the bar.
+// Each column is blank where its text is null.
+class LeftPart {
+public:
+    explicit LeftPart(const TableWidths& widths) : widths_(widths)
+    {
+    }
+
+    template <typename I, typename J, typename C, typename S>
+    void write(I i, J j, C compares, S swaps)
+    {
+        char* at = text_;
+        at = column(at, widths_.index, i, 1);
+        at = column(at, widths_.index, j, 2);
+        at = column(at, widths_.compares, compares, 2);
+        at = column(at, widths_.swaps, swaps, 1);
+        *at++ = '|';
+        writeBytes(text_, static_cast<std::size_t>(at - text_));
+    }
+
+private:
+    template <typename Value> static char* column(char* at, int width, Value value, int gap)
+    {
+        if constexpr (std::is_same_v<Value, std::nullptr_t>) {
+            std::memset(at, ' ', static_cast<std::size_t>(width));
+        } else {
+            putRight(at, width, value);
+        }
+        at += width;
+        std::memset(at, ' ', static_cast<std::size_t>(gap));
+        return at + gap;
+    }
+
+    TableWidths widths_;
+    // Two indexes and two counts of up to 20 digits, their gaps and the bar.
+    char text_[4 * 20 + 8] = {};
+};
+
+// The cells of a row, laid out once and then brought up to date pass by
+// pass: only the cells of the span a pass changed are touched.
+class Cells {
+public:
+    Cells(int N, int valueWidth)
+        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), bytes_(buffer())
+    {
+    }
+
+    // Cell k: text right-aligned in the value width plus one, then a mark.
+    void putPlain(int k, long long value, char mark = ' ')
+    {
+        char* const at = cell(k);
+        putRight(at, text_, value);
+        at[text_] = mark;
+    }
+
+    // The key's cell: "[" and the value together right-aligned, then "]".
+    void putKey(int k, int value)
+    {
+        char* const at = cell(k);
+        char digits[16];
+        const auto length =
+            static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+        const int pad = text_ - length - 1;
+        std::memset(at, ' ', static_cast<std::size_t>(pad));
+        at[pad] = '[';
+        std::memcpy(at + pad + 1, digits, static_cast<std::size_t>(length));
+        at[text_] = ']';
+    }
+
+    void mark(int k, char mark)
+    {
+        cell(k)[text_] = mark;
+    }
+
+    // After pass i put its key at j: cells j..i-1 move one cell right, as
+    // their values did, and the key's cell is drawn at j.
+    void insert(int j, int i, int key)
+    {
+        std::memmove(cell(j + 1), cell(j), static_cast<std::size_t>((i - j) * width_));
+        putKey(j, key);
+    }
+
+    // The bytes of cells [from, to), less a blank last mark at the row's end.
+    [[nodiscard]] const char* begin(int from) const
+    {
+        return bytes_ + static_cast<std::ptrdiff_t>(from) * width_;
+    }
+    [[nodiscard]] std::size_t length(int from, int to) const
+    {
+        auto bytes = static_cast<std::size_t>((to - from) * width_);
+        if (to == N_ && bytes > 0 && bytes_[N_ * width_ - 1] == ' ') {
+            --bytes;
+        }
+        return bytes;
+    }
+
+private:
+    char* cell(int k)
+    {
+        return bytes_ + static_cast<std::ptrdiff_t>(k) * width_;
+    }
+
+    // In static storage, so that a run's stack stays small whatever N.
+    static char* buffer()
+    {
+        static char bytes[maxNumbers * widestCell];
+        return bytes;
+    }
+
+    int N_;
+    int text_;
+    int width_;
+    char* bytes_;
+};
+
+constexpr const char* grey = "\x1b[90m";
+constexpr const char* boldRed = "\x1b[1;31m";
+constexpr const char* reset = "\x1b[0m";
+
+// Cells [from, to) in one colour, or plain; empty runs write nothing.
+void writeRun(const Cells& cells, int from, int to, const char* colour)
+{
+    const std::size_t length = cells.length(from, to);
+    if (length == 0) {
+        return;
+    }
+    if (colour != nullptr) {
+        writeText(colour);
+    }
+    writeBytes(cells.begin(from), length);
+    if (colour != nullptr) {
+        writeText(reset);
+    }
+}
+
+// The row of pass p: the still cells before the key, the key, the moved
+// span, the still cells after it.
+void writePassRow(const Cells& cells, const Pass& p, int N, bool colour)
+{
+    if (!colour) {
+        endLineAfter(cells.begin(0), cells.length(0, N));
+        return;
+    }
+    writeRun(cells, 0, p.j, grey);
+    writeRun(cells, p.j, p.j + 1, boldRed);
+    writeRun(cells, p.j + 1, p.i + 1, nullptr);
+    writeRun(cells, p.i + 1, N, grey);
+    endLine();
+}
+
+} // namespace
+
+Pass runPass(int* a, int i)
+{
+    const int compares = compareCount;
+    const int swaps = swapCount;
+    const int j = insertKey(a, i);
+    return {i, j, compareCount - compares, swapCount - swaps};
+}
+
+TableWidths tableWidths(const int* a, int N)
+{
+    const long long n = N;
+    int value = decimalWidth(n - 1);
+    for (int k = 0; k < N; ++k) {
+        value = std::max(value, decimalWidth(a[k]));
+    }
+    constexpr int comparesHeading = 8; // "compares"
+    constexpr int swapsHeading = 5;    // "swaps"
+    return {std::max(1, decimalWidth(n - 1)),
+            std::max(comparesHeading, decimalWidth(n * (n - 1) / 2)),
+            std::max(swapsHeading, decimalWidth(n * (n - 1) / 2 + n - 1)),
+            value};
+}
+
+bool writePassTable(int* a, int N, const TableStyle& style)
+{
+    if (N < 1 || N > maxNumbers) {
+        return false;
+    }
+    const TableWidths widths = tableWidths(a, N);
+    LeftPart left(widths);
+    Cells cells(N, widths.value);
+
+    writeText("\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
+    endLine();
+
+    left.write("i", "j", "compares", "swaps");
+    for (int k = 0; k < N; ++k) {
+        cells.putPlain(k, k);
+    }
+    endLineAfter(cells.begin(0), cells.length(0, N));
+
+    left.write(nullptr, nullptr, nullptr, nullptr);
+    for (int k = 0; k < N; ++k) {
+        cells.putPlain(k, a[k]);
+    }
+    endLineAfter(cells.begin(0), cells.length(0, N));
+
+    long long compares = 0;
+    long long swaps = 0;
+    Pass last{0, 0, 0, 0};
+    for (int i = 1; i < N && !outputLost(); ++i) {
+        // Clear the marks of the pass before, while the cells still show the
+        // list as that pass left it; then draw this one's.
+        if (i > 1) {
+            cells.putPlain(last.j, a[last.j]);
+            for (int k = last.j + 1; k <= last.i; ++k) {
+                cells.mark(k, ' ');
+            }
+        }
+        const Pass p = runPass(a, i);
+        compares += p.compares;
+        swaps += p.swaps;
+        cells.insert(p.j, p.i, a[p.j]);
+        for (int k = p.j + 1; k <= p.i; ++k) {
+            cells.mark(k, '>');
+        }
+        last = p;
+
+        if (style.beforePassRow != nullptr) {
+            style.beforePassRow();
+        }
+        left.write(p.i, p.j, p.compares, p.swaps);
+        writePassRow(cells, p, N, style.colour);
+    }
+
+    left.write(nullptr, nullptr, compares, swaps);
+    endLine();
+    return !outputLost();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// The pass table of insertion-sort-trace: the counted sort of a list, written
+// one row a pass as a textbook draws it. Every row ends its line with one
+// write, and a row costs time in proportion to the cells its pass changed
+// plus the bytes it writes, so that a table of 10,000 numbers goes out at
+// about the speed of copying its bytes.
+//
+// For 3 1 2 the table reads:
+//
+//   Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right
+//   i j  compares  swaps | 0  1  2
+//                        | 3  1  2
+//   1 1         1      0 | 3 [1] 2
+//   2 1         2      2 | 3 [2] 1>
+//               3      2 |
+
+// What one pass of the sort did: pass i put its key into slot j, and cost
+// compares and swaps, as they grew the counters.
+struct Pass {
+    int i;
+    int j;
+    int compares;
+    int swaps;
+};
+
+// Runs pass i of the counted sort on a (a[0..i-1] sorted already) and says
+// what it did.
+Pass runPass(int* a, int i);
+
+// The widths a table of a[0..N-1] is laid out in: the pass and slot
+// columns fit N-1, the cost columns fit the most a sort of N can cost (and
+// their headings), and every cell fits the widest value or position.
+struct TableWidths {
+    int index;
+    int compares;
+    int swaps;
+    int value;
+};
+
+TableWidths tableWidths(const int* a, int N);
+
+// How the pass rows are shown. With colour, the key's cell is bold red and
+// the cells its pass left in place grey; the marks are there either way.
+// beforePassRow, when set, is called before each pass row is written.
+struct TableStyle {
+    bool colour = false;
+    void (*beforePassRow)() = nullptr;
+};
+
+// Sorts a[0..N-1] with the counted sort, pass by pass, writing the table
+// of it: an empty line, the title, the header row, the start row, a row a
+// pass and the totals row. Stops at once when output is lost, leaving the
+// list part sorted. Returns false then.
+bool writePassTable(int* a, int N, const TableStyle& style);
