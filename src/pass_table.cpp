@@ -78,11 +78,13 @@ private:
 };
 
 // The cells of a row, laid out once and then brought up to date pass by
-// pass: only the cells of the span a pass changed are touched.
+// pass: only the cells of the span a pass changed are touched, and of a span
+// and the cells around it, whichever is fewer are moved. The cells live in a
+// buffer twice the row's length, so that the row can slide left within it.
 class Cells {
 public:
     Cells(int N, int valueWidth)
-        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), bytes_(buffer())
+        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), first_(N), bytes_(buffer())
     {
     }
 
@@ -108,49 +110,117 @@ public:
         at[text_] = ']';
     }
 
-    void mark(int k, char mark)
+    // Marks cells [from, to) as moved, or as not, by their last byte.
+    void markSpan(int from, int to, char mark = '>')
     {
-        cell(k)[text_] = mark;
+        char* at = cell(from) + text_;
+        for (int left = to - from; left > 0; --left) {
+            *at = mark;
+            at += width_;
+        }
     }
 
-    // After pass i put its key at j: cells j..i-1 move one cell right, as
-    // their values did, and the key's cell is drawn at j.
+    // After insert() for pass p, moves the marks of the pass before it,
+    // `last`, to those of p: the moved cells [p.j+1, p.i] marked and no
+    // other. The cells that moved carried their marks along, so only where
+    // the two spans differ is a mark set or cleared: a pass costs its
+    // difference from the one before, not its span. a is the list after p.
+    void remark(const Pass& last, const Pass& p, const int* a)
+    {
+        // The marks of last now stand on [last.j+1, j-1] (left of p's span,
+        // not moved: cleared) and on [max(last.j+1, j)+1, last.i+1] (moved
+        // with p's span, inside the new one: kept).
+        markSpan(last.j + 1, std::min(last.i + 1, p.j), ' ');
+        const int keptFrom = std::max(last.j + 1, p.j) + 1;
+        const int keptTo = last.i + 2;
+        if (keptFrom < keptTo) {
+            markSpan(p.j + 1, keptFrom);
+            markSpan(keptTo, p.i + 1);
+        } else {
+            markSpan(p.j + 1, p.i + 1);
+        }
+        // The last key's cell loses its brackets where it now stands.
+        const int lastKey = last.j < p.j ? last.j : last.j + 1;
+        putPlain(lastKey, a[lastKey], last.j < p.j ? ' ' : '>');
+    }
+
+    // After pass i put its key at j, cells j..i-1 stand one cell further
+    // right, as their values do, and the key's cell is drawn at j. Either
+    // those cells move right, or the row slides one cell left and the cells
+    // before j and after i move back: whichever moves fewer.
     void insert(int j, int i, int key)
     {
-        std::memmove(cell(j + 1), cell(j), static_cast<std::size_t>((i - j) * width_));
+        const int span = i - j;
+        const int around = j + (N_ - 1 - i);
+        if (span <= around) {
+            move(j + 1, j, span);
+        } else {
+            if (first_ == 0) {
+                recentre();
+            }
+            --first_;
+            move(0, 1, j);
+            move(i + 1, i + 2, N_ - 1 - i);
+        }
         putKey(j, key);
     }
 
     // The bytes of cells [from, to), less a blank last mark at the row's end.
     [[nodiscard]] const char* begin(int from) const
     {
-        return bytes_ + static_cast<std::ptrdiff_t>(from) * width_;
+        return bytes_ + offset(from);
     }
     [[nodiscard]] std::size_t length(int from, int to) const
     {
-        auto bytes = static_cast<std::size_t>((to - from) * width_);
-        if (to == N_ && bytes > 0 && bytes_[N_ * width_ - 1] == ' ') {
+        auto bytes = static_cast<std::size_t>(to - from) * static_cast<std::size_t>(width_);
+        if (to == N_ && bytes > 0 && bytes_[offset(N_) - 1] == ' ') {
             --bytes;
         }
         return bytes;
     }
 
 private:
+    [[nodiscard]] std::ptrdiff_t offset(int k) const
+    {
+        return (static_cast<std::ptrdiff_t>(first_) + k) * width_;
+    }
     char* cell(int k)
     {
-        return bytes_ + static_cast<std::ptrdiff_t>(k) * width_;
+        return bytes_ + offset(k);
+    }
+
+    // count cells from where cell `from` is to where cell `to` is.
+    void move(int to, int from, int count)
+    {
+        if (count > 0) {
+            std::memmove(cell(to),
+                         bytes_ + offset(from),
+                         static_cast<std::size_t>(count) * static_cast<std::size_t>(width_));
+        }
+    }
+
+    // Back to the middle of the buffer once the row has slid to its left end:
+    // at most once every N passes, so a pass pays for it only on average.
+    void recentre()
+    {
+        const int to = N_;
+        std::memmove(bytes_ + static_cast<std::ptrdiff_t>(to) * width_,
+                     bytes_,
+                     static_cast<std::size_t>(N_) * static_cast<std::size_t>(width_));
+        first_ = to;
     }
 
     // In static storage, so that a run's stack stays small whatever N.
     static char* buffer()
     {
-        static char bytes[maxNumbers * widestCell];
+        static char bytes[2 * maxNumbers * widestCell];
         return bytes;
     }
 
     int N_;
     int text_;
     int width_;
+    int first_;
     char* bytes_;
 };
 
@@ -240,23 +310,14 @@ bool writePassTable(int* a, int N, const TableStyle& style)
 
     long long compares = 0;
     long long swaps = 0;
+    // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
     Pass last{0, 0, 0, 0};
     for (int i = 1; i < N && !outputLost(); ++i) {
-        // Clear the marks of the pass before, while the cells still show the
-        // list as that pass left it; then draw this one's.
-        if (i > 1) {
-            cells.putPlain(last.j, a[last.j]);
-            for (int k = last.j + 1; k <= last.i; ++k) {
-                cells.mark(k, ' ');
-            }
-        }
         const Pass p = runPass(a, i);
         compares += p.compares;
         swaps += p.swaps;
         cells.insert(p.j, p.i, a[p.j]);
-        for (int k = p.j + 1; k <= p.i; ++k) {
-            cells.mark(k, '>');
-        }
+        cells.remark(last, p, a);
         last = p;
 
         if (style.beforePassRow != nullptr) {
