@@ -1,0 +1,325 @@
+// The pass table, written by the unit's own functions and read back.
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "case_table.h"
+#include "counters.h"
+#include "insertion_sort.h"
+#include "pass_table.h"
+#include "stdout_capture.h"
+
+namespace {
+
+std::string tableOf(std::vector<int> input)
+{
+    return flushedBy(
+        [&] { writePassTable(input.data(), static_cast<int>(input.size()), TableStyle{}); });
+}
+
+std::vector<std::string> rowsOf(const std::string& text)
+{
+    std::vector<std::string> rows;
+    std::size_t begin = 0;
+    for (std::size_t end = text.find('\n'); end != std::string::npos;
+         end = text.find('\n', begin)) {
+        rows.push_back(text.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    EXPECT_EQ(begin, text.size()) << "the table does not end with a newline";
+    return rows;
+}
+
+const char* const title = "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
+
+TEST(PassTable, DrawnListIsWrittenByteForByte)
+{
+    EXPECT_EQ(tableOf({5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6}),
+              std::string("\n") + title +
+                  "\n"
+                  " i  j  compares  swaps |  0   1   2   3   4   5   6   7   8   9  10  11\n"
+                  "                       |  5  12   3   3   9   1   7  10   2   8  11   6\n"
+                  " 1  0         1      2 |[12]  5>  3   3   9   1   7  10   2   8  11   6\n"
+                  " 2  2         1      0 | 12   5  [3]  3   9   1   7  10   2   8  11   6\n"
+                  " 3  3         1      0 | 12   5   3  [3]  9   1   7  10   2   8  11   6\n"
+                  " 4  1         4      4 | 12  [9]  5>  3>  3>  1   7  10   2   8  11   6\n"
+                  " 5  5         1      0 | 12   9   5   3   3  [1]  7  10   2   8  11   6\n"
+                  " 6  2         5      5 | 12   9  [7]  5>  3>  3>  1> 10   2   8  11   6\n"
+                  " 7  1         7      7 | 12 [10]  9>  7>  5>  3>  3>  1>  2   8  11   6\n"
+                  " 8  7         2      2 | 12  10   9   7   5   3   3  [2]  1>  8  11   6\n"
+                  " 9  3         7      7 | 12  10   9  [8]  7>  5>  3>  3>  2>  1> 11   6\n"
+                  "10  1        10     10 | 12 [11] 10>  9>  8>  7>  5>  3>  3>  2>  1>  6\n"
+                  "11  6         6      6 | 12  11  10   9   8   7  [6]  5>  3>  3>  2>  1>\n"
+                  "             45     43 |\n");
+}
+
+// Where the widths come from, case by case: the rows that show them.
+struct WidthCase : cases::Named {
+    std::vector<int> input;
+    std::vector<std::string> rows; // the first rows after the title
+};
+
+class PassTableWidths : public testing::TestWithParam<WidthCase> {};
+
+TEST_P(PassTableWidths, LayOutTheRows)
+{
+    const std::vector<std::string> rows = rowsOf(tableOf(GetParam().input));
+    ASSERT_GE(rows.size(), 2 + GetParam().rows.size());
+    EXPECT_EQ(rows[0], "");
+    EXPECT_EQ(rows[1], title);
+    for (std::size_t k = 0; k < GetParam().rows.size(); ++k) {
+        EXPECT_EQ(rows[2 + k], GetParam().rows[k]) << "row " << k;
+    }
+}
+
+std::vector<int> counting(int N, int value)
+{
+    return std::vector<int>(static_cast<std::size_t>(N), value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PassTableWidths,
+    testing::Values(
+        // One number: no pass row, totals of nothing.
+        WidthCase{
+            {"One"},
+            {7},
+            {"i j  compares  swaps | 0", "                     | 7", "            0      0 |"}},
+        WidthCase{{"TwoReversed"},
+                  {1, 2},
+                  {"i j  compares  swaps | 0  1",
+                   "                     | 1  2",
+                   "1 0         1      2 |[2] 1>",
+                   "            1      2 |"}},
+        WidthCase{{"TwoInOrder"},
+                  {2, 1},
+                  {"i j  compares  swaps | 0  1",
+                   "                     | 2  1",
+                   "1 1         1      0 | 2 [1]",
+                   "            1      0 |"}},
+        // The minus sign counts in the width of a value.
+        WidthCase{{"Negative"},
+                  {-1, 3},
+                  {"i j  compares  swaps |  0   1",
+                   "                     | -1   3",
+                   "1 0         1      2 | [3] -1>",
+                   "            1      2 |"}},
+        WidthCase{{"IntMinimum"},
+                  {-2147483647 - 1, 0},
+                  {"i j  compares  swaps |           0            1",
+                   "                     | -2147483648            0",
+                   "1 0         1      2 |          [0] -2147483648>",
+                   "            1      2 |"}},
+        // Ten numbers: indexes up to 9, still one digit.
+        WidthCase{{"TenKeepsOneDigit"},
+                  counting(10, 0),
+                  {"i j  compares  swaps | 0  1  2  3  4  5  6  7  8  9",
+                   "                     | 0  0  0  0  0  0  0  0  0  0",
+                   "1 1         1      0 | 0 [0] 0  0  0  0  0  0  0  0"}},
+        // Eleven: the index 10 widens i, j and every cell, even though every
+        // value is one digit.
+        WidthCase{{"ElevenWidensTheIndex"},
+                  counting(11, 0),
+                  {" i  j  compares  swaps |  0   1   2   3   4   5   6   7   8   9  10",
+                   "                       |  0   0   0   0   0   0   0   0   0   0   0",
+                   " 1  1         1      0 |  0  [0]  0   0   0   0   0   0   0   0   0"}}),
+    cases::ByName());
+
+// 450 numbers may cost up to 101,474 swaps: six digits, wider than the
+// heading.
+TEST(PassTableWidths, SwapsColumnWidensWithTheMostASortCanCost)
+{
+    std::vector<int> input(450, 1);
+    const std::vector<std::string> rows = rowsOf(tableOf(input));
+    ASSERT_GE(rows.size(), 4U);
+    EXPECT_EQ(rows[2].substr(0, 27), "  i   j  compares   swaps |");
+    EXPECT_EQ(rows[4].substr(0, 27), "  1   1         1       0 |");
+    EXPECT_EQ(rows.back(), std::string(14, ' ') + "449       0 |");
+}
+
+// One pass row, read back: its four numbers, and each cell's value and mark.
+struct Row {
+    int i = -1;
+    int j = -1;
+    int compares = -1;
+    int swaps = -1;
+    std::vector<int> values;
+    std::string marks; // per cell: 'k' the key, '>' moved, ' ' still
+};
+
+int number(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    int value = 0;
+    const char* begin = text.data() + (first == std::string::npos ? text.size() : first);
+    const auto [end, error] = std::from_chars(begin, text.data() + text.size(), value);
+    EXPECT_TRUE(error == std::errc() && end == text.data() + text.size()) << "\"" << text << "\"";
+    return value;
+}
+
+// The numbers of a row's left part, the part before the bar.
+std::vector<int> leftNumbers(const std::string& row)
+{
+    std::vector<int> numbers;
+    const std::string left = row.substr(0, row.find('|'));
+    std::size_t at = left.find_first_not_of(' ');
+    while (at != std::string::npos) {
+        const std::size_t stop = left.find(' ', at);
+        numbers.push_back(number(left.substr(at, stop - at)));
+        at = left.find_first_not_of(' ', stop);
+    }
+    return numbers;
+}
+
+// Cells are cellWidth wide, the text right-aligned in all but the last
+// character, which is the mark; the last cell may lose a blank mark.
+Row readRow(const std::string& row, int N, int cellWidth)
+{
+    Row read;
+    const std::vector<int> left = leftNumbers(row);
+    EXPECT_EQ(left.size(), 4U) << row;
+    if (left.size() == 4) {
+        read.i = left[0];
+        read.j = left[1];
+        read.compares = left[2];
+        read.swaps = left[3];
+    }
+    const std::size_t bar = row.find('|');
+    std::string cells = row.substr(bar + 1);
+    EXPECT_NE(cells.back(), ' ') << "trailing space in: " << row;
+    if (cells.size() + 1 == static_cast<std::size_t>(N * cellWidth)) {
+        cells += ' ';
+    }
+    EXPECT_EQ(cells.size(), static_cast<std::size_t>(N * cellWidth)) << row;
+    for (int k = 0; k < N && static_cast<std::size_t>((k + 1) * cellWidth) <= cells.size(); ++k) {
+        std::string cell = cells.substr(static_cast<std::size_t>(k * cellWidth),
+                                        static_cast<std::size_t>(cellWidth));
+        const char mark = cell.back();
+        cell.pop_back();
+        if (mark == ']') {
+            const std::size_t open = cell.find('[');
+            EXPECT_NE(open, std::string::npos) << row;
+            EXPECT_EQ(cell.find_first_not_of(' '), open) << row;
+            cell[open] = ' ';
+            read.marks += 'k';
+        } else {
+            EXPECT_TRUE(mark == '>' || mark == ' ') << row;
+            read.marks += mark;
+        }
+        read.values.push_back(number(cell));
+    }
+    return read;
+}
+
+// An independent model of the sort: pass i puts its key after every element
+// that is not smaller, and costs what the closed form of a pass says.
+Row modelPass(std::vector<int>& a, int i)
+{
+    const int key = a[static_cast<std::size_t>(i)];
+    int j = 0;
+    while (j < i && a[static_cast<std::size_t>(j)] >= key) {
+        ++j;
+    }
+    std::rotate(a.begin() + j, a.begin() + i, a.begin() + i + 1);
+    const int shifted = i - j;
+    Row row;
+    row.i = i;
+    row.j = j;
+    row.compares = shifted == 0 ? 1 : (j == 0 ? i : shifted + 1);
+    row.swaps = shifted == 0 ? 0 : shifted + 1;
+    row.values = a;
+    row.marks.assign(a.size(), ' ');
+    row.marks[static_cast<std::size_t>(j)] = 'k';
+    for (int k = j + 1; k <= i; ++k) {
+        row.marks[static_cast<std::size_t>(k)] = '>';
+    }
+    return row;
+}
+
+int widthOf(long long value)
+{
+    return static_cast<int>(std::to_string(value).size());
+}
+
+void expectRowsFollowTheModel(const std::vector<int>& input)
+{
+    const int N = static_cast<int>(input.size());
+    const CounterSnapshot before;
+    const std::vector<std::string> rows = rowsOf(tableOf(input));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(N + 4));
+
+    int value = widthOf(N - 1);
+    for (const int v : input) {
+        value = std::max(value, widthOf(v));
+    }
+    std::vector<int> model = input;
+    long long compares = 0;
+    long long swaps = 0;
+    for (int i = 1; i < N; ++i) {
+        const Row want = modelPass(model, i);
+        const Row got = readRow(rows[static_cast<std::size_t>(3 + i)], N, value + 2);
+        ASSERT_EQ(got.i, want.i);
+        ASSERT_EQ(got.j, want.j) << "pass " << i;
+        ASSERT_EQ(got.compares, want.compares) << "pass " << i;
+        ASSERT_EQ(got.swaps, want.swaps) << "pass " << i;
+        ASSERT_EQ(got.values, want.values) << "pass " << i;
+        ASSERT_EQ(got.marks, want.marks) << "pass " << i;
+        compares += want.compares;
+        swaps += want.swaps;
+    }
+    // The totals row holds the sums of the columns, which are what the
+    // counters grew by.
+    const std::string& totals = rows.back();
+    EXPECT_EQ(totals.back(), '|') << totals;
+    EXPECT_EQ(leftNumbers(totals),
+              (std::vector<int>{static_cast<int>(compares), static_cast<int>(swaps)}));
+    EXPECT_EQ(compares, before.compares());
+    EXPECT_EQ(swaps, before.swaps());
+}
+
+TEST(PassTableRows, FollowAnIndependentModelOfTheSort)
+{
+    std::mt19937 random(20261221); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same inputs every run
+    for (int run = 0; run < 300; ++run) {
+        const int N = 1 + static_cast<int>(random() % 40);
+        // Small ranges make ties, wide ones make every width.
+        const int span = run % 3 == 0 ? 3 : (run % 3 == 1 ? 200 : 2000000000);
+        std::uniform_int_distribution<int> draw(-span / 2, span / 2);
+        std::vector<int> input;
+        for (int k = 0; k < N; ++k) {
+            input.push_back(draw(random));
+        }
+        SCOPED_TRACE(testing::Message() << "run " << run);
+        expectRowsFollowTheModel(input);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+}
+
+TEST(PassTableRows, FollowTheModelOnTheExtremes)
+{
+    std::vector<int> ascending;
+    std::vector<int> descending;
+    for (int k = 0; k < 120; ++k) {
+        ascending.push_back(k);
+        descending.push_back(-k);
+    }
+    expectRowsFollowTheModel(ascending);
+    expectRowsFollowTheModel(descending);
+    expectRowsFollowTheModel(std::vector<int>(50, 9));
+    // Keys that alternate between the front and staying put, so that the row
+    // slides both ways in its buffer.
+    std::vector<int> zigzag;
+    for (int k = 0; k < 200; ++k) {
+        zigzag.push_back(k % 2 == 0 ? k : -k);
+    }
+    expectRowsFollowTheModel(zigzag);
+}
+
+} // namespace
