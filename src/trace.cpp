@@ -371,13 +371,18 @@ int main(int argc, char** argv)
     writeText("\nOur original list of numbers (unsorted):");
     endLine();
     printArr(a, N);
+    // Once output is lost nobody sees the rest, so the run ends at once;
+    // finishRun says why.
+    if (outputLost()) {
+        return finishRun(program, false);
+    }
 
     TableStyle style;
     style.colour = colourOn(colour);
     if (quiet) {
         insertionSortDescending(a, N, false);
-    } else {
-        writePassTable(a, N, style);
+    } else if (!writePassTable(a, N, style)) {
+        return finishRun(program, false);
     }
 
     writeText("\nOur Insertion Sorted numbers:");
