@@ -29,7 +29,7 @@ check() { # name, expected message, command...
     status=1
   fi
   if ((writes != 1)); then
-    echo "$name: $writes writes to standard output after the first failed, not 1"
+    echo "$name: $writes writes to standard output, not the 1 that failed"
     status=1
   fi
   ((status == 0)) && echo "$name: stopped at its first failed write"

@@ -1,0 +1,107 @@
+// How fast the pass table is written: one whole table of N numbers into
+// /dev/null, N = 100 to 10,000, on three kinds of input. Its time should be
+// that of the bytes it writes, not of the rows it lays out.
+
+#include <algorithm>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <benchmark/benchmark.h>
+
+#include "insertion_sort.h"
+#include "pass_table.h"
+
+namespace {
+
+enum class Input { Random, Ascending, NonIncreasing };
+
+std::vector<int> makeInput(Input kind, int N)
+{
+    std::vector<int> a(static_cast<std::size_t>(N));
+    switch (kind) {
+    case Input::Random: {
+        constexpr unsigned seed = 20261221U;
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> value(1, N);
+        std::generate(a.begin(), a.end(), [&] { return value(generator); });
+        break;
+    }
+    case Input::Ascending:
+        std::iota(a.begin(), a.end(), 1);
+        break;
+    case Input::NonIncreasing:
+        std::iota(a.rbegin(), a.rend(), 1);
+        break;
+    }
+    return a;
+}
+
+// Standard output points at /dev/null while it lives, as in a user's
+// `insertion-sort-trace > /dev/null`.
+class OutputToNull {
+public:
+    OutputToNull() : saved_(dup(STDOUT_FILENO))
+    {
+        std::fflush(stdout);
+        const int null = open("/dev/null", O_WRONLY);
+        dup2(null, STDOUT_FILENO);
+        close(null);
+    }
+    OutputToNull(const OutputToNull&) = delete;
+    OutputToNull& operator=(const OutputToNull&) = delete;
+    ~OutputToNull()
+    {
+        dup2(saved_, STDOUT_FILENO);
+        close(saved_);
+    }
+
+private:
+    int saved_;
+};
+
+void tableSpeed(benchmark::State& state, Input kind)
+{
+    const int N = static_cast<int>(state.range(0));
+    const std::vector<int> input = makeInput(kind, N);
+    std::vector<int> a(input.size());
+    const TableWidths widths = tableWidths(input.data(), N);
+    // The cells of the header, start and pass rows: the bulk of the bytes.
+    const auto bytes = static_cast<std::int64_t>(N + 1) * N * (widths.value + 2);
+
+    bool written = true;
+    {
+        const OutputToNull sink;
+        // The loop variable only drives the benchmark's iterations.
+        for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
+            std::copy(input.begin(), input.end(), a.begin());
+            written = writePassTable(a.data(), N, TableStyle{}) && written;
+        }
+    }
+    if (!written || !isDescending(a.data(), N)) {
+        state.SkipWithError("the table was not written, or left the list unsorted");
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+}
+
+constexpr int smallestN = 100;
+constexpr int largestN = 10000;
+
+BENCHMARK_CAPTURE(tableSpeed, ascending, Input::Ascending)
+    ->RangeMultiplier(10)
+    ->Range(smallestN, largestN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tableSpeed, random, Input::Random)
+    ->RangeMultiplier(10)
+    ->Range(smallestN, largestN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(tableSpeed, nonincreasing, Input::NonIncreasing)
+    ->RangeMultiplier(10)
+    ->Range(smallestN, largestN)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
