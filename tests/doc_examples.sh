@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Every example in the README and the man pages that shows a command of
+# insertion-sort-trace with its output must be what the program writes. An
+# example is a block whose first line is "$ insertion-sort-trace ..."; the
+# lines after it, up to the end of the block, are its standard output and
+# standard error.
+set -euo pipefail
+trace=$(realpath "$1")
+shift
+status=0
+checked=0
+
+# Runs one example: its command line (without "$ ") and its expected text.
+check() { # where, command, expected
+  local where=$1 command=$2 expected=$3 got
+  # The command is the project's own text; only the program's name is
+  # replaced by the binary under test.
+  got=$(cd /tmp && PATH="$(dirname "$trace"):$PATH" NO_COLOR=1 bash -c "$command" 2>&1 || true)
+  if [[ "$(sed 's/[[:space:]]*$//' <<<"$got")" != "$(sed 's/[[:space:]]*$//' <<<"$expected")" ]]; then
+    echo "$where: \$ $command"
+    diff <(echo "$expected") <(echo "$got") | head -20 || true
+    status=1
+  fi
+  checked=$((checked + 1))
+}
+
+# Blocks of lines, split at "```" (markdown) or at lines that are blank
+# between examples (the man page rendered as text).
+scan() { # where, file of text
+  local where=$1 file=$2 command= expected= inside=0
+  while IFS= read -r line || [[ -n $line ]]; do
+    if [[ $line == '```'* || $line == '.EE' ]]; then
+      if [[ -n $command && -n $expected ]]; then
+        check "$where" "$command" "${expected%$'\n'}"
+      fi
+      command=
+      expected=
+      continue
+    fi
+    if [[ -z $command && $line == '$ insertion-sort-trace'* ]]; then
+      command=${line#'$ '}
+      expected=
+    elif [[ -n $command ]]; then
+      expected+="$line"$'\n'
+    fi
+  done <"$file"
+}
+
+for doc in "$@"; do
+  if [[ $doc == *.md ]]; then
+    scan "$doc" "$doc"
+  else
+    # The page's examples with roff's escapes taken out.
+    text=$(mktemp)
+    sed -e 's/\\-/-/g' -e 's/\\(ha/^/g' -e 's/\\(lq/"/g' -e 's/\\(rq/"/g' -e 's/\\ / /g' "$doc" |
+      awk '/^\.EX/ { on = 1; next } /^\.EE/ { print ".EE"; on = 0; next } on' >"$text"
+    scan "$doc" "$text"
+    rm -f "$text"
+  fi
+done
+echo "$checked examples checked"
+((checked > 0)) || { echo "no example found"; exit 1; }
+exit $status
