@@ -90,9 +90,12 @@ void writePieces(iovec* pieces, int count)
 
 // The line being gathered. A line that outgrows it goes out in parts; every
 // other line leaves whole, with one call, at its end.
+// Every member has its initializer, so the one buffer is initialized at
+// compile time: a buffer made at its first use would need a guard from the
+// C++ runtime library, which a dynamically linked program would then load.
 struct LineBuffer {
     static constexpr std::size_t size = std::size_t{1} << 16;
-    char bytes[size];
+    char bytes[size]{};
     std::size_t used = 0;
 };
 
