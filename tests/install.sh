@@ -27,7 +27,8 @@ for program in insertion-sort insertion-sort-trace; do
   [[ $(command -v "$program") == "$prefix/bin/$program" ]] ||
     fail "$program is not found through PATH in $prefix/bin, but as '$(command -v "$program" || true)'"
 done
-insertion-sort | grep -q '^Number of swaps = [0-9]*$' || fail "insertion-sort, called by name, does not run"
+demonstration=$(insertion-sort) || fail "insertion-sort, called by name, does not run"
+grep -q '^Number of swaps = [0-9]*$' <<<"$demonstration" || fail "insertion-sort, called by name, writes no run"
 [[ $(insertion-sort-trace -q 1 2 3 | tail -n 1) == "Inversions (pairs out of order) = 3" ]] ||
   fail "insertion-sort-trace, called by name, does not run"
 echo "both programs run by name from \"$prefix/bin\""
@@ -37,7 +38,8 @@ if command -v man >/dev/null; then
   for page in insertion-sort insertion-sort-trace; do
     [[ $(man -w "$page" 2>/dev/null) == "$prefix/share/man/man1/$page.1.gz" ]] ||
       fail "man finds $page at '$(man -w "$page" 2>&1 || true)', not in $prefix/share/man"
-    man "$page" 2>&1 | grep -q "^ *$page - " || fail "man $page does not show its NAME line"
+    text=$(man "$page" 2>&1) || fail "man $page fails: $text"
+    grep -q "^ *$page - " <<<"$text" || fail "man $page does not show its NAME line"
   done
   pages_read=true
   echo "man reads both pages from \"$prefix/share/man\", found through PATH"
