@@ -89,18 +89,19 @@ void tableSpeed(benchmark::State& state, Input kind)
 }
 
 constexpr int smallestN = 100;
+constexpr int sizeStep = 10;
 constexpr int largestN = 10000;
 
 BENCHMARK_CAPTURE(tableSpeed, ascending, Input::Ascending)
-    ->RangeMultiplier(10)
+    ->RangeMultiplier(sizeStep)
     ->Range(smallestN, largestN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tableSpeed, random, Input::Random)
-    ->RangeMultiplier(10)
+    ->RangeMultiplier(sizeStep)
     ->Range(smallestN, largestN)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tableSpeed, nonincreasing, Input::NonIncreasing)
-    ->RangeMultiplier(10)
+    ->RangeMultiplier(sizeStep)
     ->Range(smallestN, largestN)
     ->Unit(benchmark::kMillisecond);
 

@@ -138,7 +138,10 @@ void writeInteger(long long value)
 // for two numbers, and the loading costs ten times the rest of a run.
 void writeReal(double value)
 {
-    char text[32];
+    // A sign, six digits, the point and an exponent of up to three digits
+    // come to 13; the rest is margin.
+    constexpr std::size_t room = 32;
+    char text[room];
     const int length = std::snprintf(text, sizeof text, "%g", value);
     writeBytes(text, static_cast<std::size_t>(length));
 }

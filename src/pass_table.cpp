@@ -15,17 +15,20 @@ namespace {
 constexpr int maxNumbers = 10000;
 constexpr int widestCell = 13;
 
+// Room for any long long in decimal: a sign and 19 digits, and a margin.
+constexpr std::size_t integerRoom = 24;
+
 // Digits of value as written in decimal, its minus sign included.
 int decimalWidth(long long value)
 {
-    char digits[24];
+    char digits[integerRoom];
     return static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
 }
 
 // value right-aligned in [at, at + width); it always fits.
 void putRight(char* at, int width, long long value)
 {
-    char digits[24];
+    char digits[integerRoom];
     const auto length =
         static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
     std::memset(at, ' ', static_cast<std::size_t>(width - length));
@@ -73,8 +76,9 @@ private:
     }
 
     TableWidths widths_;
-    // Two indexes and two counts of up to 20 digits, their gaps and the bar.
-    char text_[4 * 20 + 8] = {};
+    // Four columns of any long long, their gaps and the bar.
+    static constexpr std::size_t room = 4 * integerRoom + 8;
+    char text_[room] = {};
 };
 
 // The cells of a row, laid out once and then brought up to date pass by
@@ -100,7 +104,7 @@ public:
     void putKey(int k, int value)
     {
         char* const at = cell(k);
-        char digits[16];
+        char digits[integerRoom];
         const auto length =
             static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
         const int pad = text_ - length - 1;

@@ -244,17 +244,22 @@ bool isOption(const char* arg)
 
 enum class ColourChoice { Always, Never, Auto };
 
+// "--color=WHEN", and how much of it comes before WHEN.
+constexpr const char* colourPrefix = "--color=";
+constexpr std::size_t colourPrefixLength = 8;
+
 // "--color" alone means always, as in ls, grep and git. False when the
 // argument is no colour option at all.
 bool isColourOption(const char* arg)
 {
-    return std::strcmp(arg, "--color") == 0 || std::strncmp(arg, "--color=", 8) == 0;
+    return std::strcmp(arg, "--color") == 0 ||
+           std::strncmp(arg, colourPrefix, colourPrefixLength) == 0;
 }
 
 // The choice an argument names; false for a WHEN of no meaning.
 bool parseColour(const char* arg, ColourChoice& choice)
 {
-    const char* const when = arg[7] == '=' ? arg + 8 : "always";
+    const char* const when = std::strcmp(arg, "--color") == 0 ? "always" : arg + colourPrefixLength;
     if (std::strcmp(when, "always") == 0) {
         choice = ColourChoice::Always;
     } else if (std::strcmp(when, "never") == 0) {
@@ -331,12 +336,13 @@ int main(int argc, char** argv)
             quiet = true;
         } else if (isColourOption(arg)) {
             if (!parseColour(arg, colour)) {
-                const auto length = static_cast<long long>(std::strlen(arg + 8));
+                const char* const when = arg + colourPrefixLength;
+                const auto length = static_cast<long long>(std::strlen(when));
                 std::fprintf(stderr,
                              "%s: argument %d: --color takes always, never or auto, not %s\n",
                              program,
                              k,
-                             quote(arg + 8, length).text);
+                             quote(when, length).text);
                 return 2;
             }
         } else if (std::strcmp(arg, "--help") == 0) {

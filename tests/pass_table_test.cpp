@@ -79,7 +79,7 @@ TEST_P(PassTableWidths, LayOutTheRows)
 
 std::vector<int> counting(int N, int value)
 {
-    return std::vector<int>(static_cast<std::size_t>(N), value);
+    return {std::vector<int>(static_cast<std::size_t>(N), value)};
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -192,13 +192,14 @@ Row readRow(const std::string& row, int N, int cellWidth)
     const std::size_t bar = row.find('|');
     std::string cells = row.substr(bar + 1);
     EXPECT_NE(cells.back(), ' ') << "trailing space in: " << row;
-    if (cells.size() + 1 == static_cast<std::size_t>(N * cellWidth)) {
+    const auto width = static_cast<std::size_t>(cellWidth);
+    const auto count = static_cast<std::size_t>(N);
+    if (cells.size() + 1 == count * width) {
         cells += ' ';
     }
-    EXPECT_EQ(cells.size(), static_cast<std::size_t>(N * cellWidth)) << row;
-    for (int k = 0; k < N && static_cast<std::size_t>((k + 1) * cellWidth) <= cells.size(); ++k) {
-        std::string cell = cells.substr(static_cast<std::size_t>(k * cellWidth),
-                                        static_cast<std::size_t>(cellWidth));
+    EXPECT_EQ(cells.size(), count * width) << row;
+    for (std::size_t k = 0; k < count && (k + 1) * width <= cells.size(); ++k) {
+        std::string cell = cells.substr(k * width, width);
         const char mark = cell.back();
         cell.pop_back();
         if (mark == ']') {
@@ -262,7 +263,7 @@ void expectRowsFollowTheModel(const std::vector<int>& input)
     long long swaps = 0;
     for (int i = 1; i < N; ++i) {
         const Row want = modelPass(model, i);
-        const Row got = readRow(rows[static_cast<std::size_t>(3 + i)], N, value + 2);
+        const Row got = readRow(rows[static_cast<std::size_t>(i) + 3], N, value + 2);
         ASSERT_EQ(got.i, want.i);
         ASSERT_EQ(got.j, want.j) << "pass " << i;
         ASSERT_EQ(got.compares, want.compares) << "pass " << i;
@@ -291,6 +292,7 @@ TEST(PassTableRows, FollowAnIndependentModelOfTheSort)
         const int span = run % 3 == 0 ? 3 : (run % 3 == 1 ? 200 : 2000000000);
         std::uniform_int_distribution<int> draw(-span / 2, span / 2);
         std::vector<int> input;
+        input.reserve(static_cast<std::size_t>(N));
         for (int k = 0; k < N; ++k) {
             input.push_back(draw(random));
         }
@@ -316,6 +318,7 @@ TEST(PassTableRows, FollowTheModelOnTheExtremes)
     // Keys that alternate between the front and staying put, so that the row
     // slides both ways in its buffer.
     std::vector<int> zigzag;
+    zigzag.reserve(200);
     for (int k = 0; k < 200; ++k) {
         zigzag.push_back(k % 2 == 0 ? k : -k);
     }
