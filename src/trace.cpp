@@ -3,6 +3,7 @@
 // the work beside the inversions of the input.
 
 #include "insertion_sort.h"
+#include "inversions.h"
 #include "pass_table.h"
 #include "version.h"
 
@@ -221,20 +222,6 @@ bool readStandardInput(NumberList& list)
     return true;
 }
 
-// Pairs i < j with a[i] < a[j]: the pairs that a descending sort must put
-// right. Counted pair by pair on the input, so that the count owes nothing to
-// the sort it is set beside. Quadratic, like the sort.
-long long countInversions(const int* a, int N)
-{
-    long long inversions = 0;
-    for (int i = 0; i < N; ++i) {
-        for (int j = i + 1; j < N; ++j) {
-            inversions += a[i] < a[j] ? 1 : 0;
-        }
-    }
-    return inversions;
-}
-
 // An argument that begins with '-' is an option, unless a digit follows it
 // ("-5" holds a number) or it is a lone "-", which holds a bad one.
 bool isOption(const char* arg)
@@ -372,7 +359,10 @@ int main(int argc, char** argv)
 
     int* const a = list.values;
     const int N = list.count;
-    const long long inversions = countInversions(a, N);
+    // A copy of the numbers and the room to merge it, so that counting the
+    // inversions leaves the list for the sort untouched.
+    int scratch[2 * maxNumbers];
+    const long long inversions = countInversions(a, N, scratch);
 
     writeText("\nOur original list of numbers (unsorted):");
     endLine();

@@ -13,6 +13,7 @@
 #include "closed_form.h"
 #include "counters.h"
 #include "insertion_sort.h"
+#include "inversions.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -132,6 +133,22 @@ TEST_P(ExhaustiveTest, CountsFollowFromTheInversions)
         ASSERT_EQ(before.swaps(), inversions + cost.movedKeys) << "input " << listed(input);
         ASSERT_GE(before.compares(), inversions) << "input " << listed(input);
         ASSERT_LE(before.compares(), inversions + passes) << "input " << listed(input);
+    }
+}
+
+// The merged count of insertion-sort-trace against the pair-by-pair one; it
+// only reads its input and counts nothing as the sort's work.
+TEST_P(ExhaustiveTest, MergedInversionsMatchThePairByPairCount)
+{
+    const Family& f = GetParam();
+    for (const std::vector<int>& input : members(f)) {
+        std::vector<int> scratch(2 * input.size());
+        const CounterSnapshot before;
+
+        ASSERT_EQ(countInversions(input.data(), f.length, scratch.data()), inversionsOf(input))
+            << "input " << listed(input);
+        ASSERT_EQ(before.compares(), 0);
+        ASSERT_EQ(before.swaps(), 0);
     }
 }
 
