@@ -3,6 +3,7 @@
 // growth rates.
 
 #include "insertion_sort.h"
+#include "version.h"
 
 #include <cerrno>
 #include <charconv>
@@ -294,16 +295,207 @@ bool reportResults(const int* arr, int N)
     return sorted;
 }
 
-int main()
+namespace {
+
+const char* const demonstration = "insertion-sort";
+
+// What the command line asks of a run. Without arguments it is a run seeded
+// from the clock.
+struct Request {
+    enum class Action { Run, Help, Version, Refused } action = Action::Run;
+    bool seeded = false;
+    unsigned seed = 0;
+};
+
+// The largest seed a user may give: every seed the generator can take.
+constexpr unsigned long long largestSeed = std::numeric_limits<unsigned>::max();
+static_assert(largestSeed == 4294967295ULL, "seeds are 32 bits, as the help says");
+
+// How much of an argument a message quotes.
+constexpr int quotedLength = 40;
+
+// One line on standard error about argument `position`: `before`, then the
+// argument in double quotes (its first quotedLength bytes, every byte that
+// is not printable ASCII as \xHH, "..." when it goes on), then `after`.
+void refuse(int position, const char* before, const char* arg, const char* after)
 {
+    char quoted[4 * quotedLength + 6]; // four characters a byte, quotes, "...", end
+    char* at = quoted;
+    *at++ = '"';
+    int k = 0;
+    for (; arg[k] != '\0' && k < quotedLength; ++k) {
+        const auto byte = static_cast<unsigned char>(arg[k]);
+        if (byte == '"' || byte == '\\') {
+            *at++ = '\\';
+            *at++ = static_cast<char>(byte);
+        } else if (byte >= ' ' && byte <= '~') {
+            *at++ = static_cast<char>(byte);
+        } else {
+            const char* const hex = "0123456789abcdef";
+            constexpr unsigned hexBase = 16;
+            *at++ = '\\';
+            *at++ = 'x';
+            *at++ = hex[byte / hexBase];
+            *at++ = hex[byte % hexBase];
+        }
+    }
+    *at++ = '"';
+    if (arg[k] != '\0') {
+        *at++ = '.';
+        *at++ = '.';
+        *at++ = '.';
+    }
+    *at = '\0';
+    std::fprintf(stderr,
+                 "%s: argument %d: %s%s%s (see --help)\n",
+                 demonstration,
+                 position,
+                 before,
+                 quoted,
+                 after);
+}
+
+// S of --seed S: decimal digits only, leading zeros allowed, at most
+// largestSeed. Reading stops at the first digit that takes it past that.
+bool readSeed(const char* text, unsigned& seed)
+{
+    constexpr unsigned long long decimalBase = 10;
+    unsigned long long value = 0;
+    if (*text == '\0') {
+        return false;
+    }
+    for (; *text != '\0'; ++text) {
+        if (*text < '0' || *text > '9') {
+            return false;
+        }
+        value = value * decimalBase + static_cast<unsigned long long>(*text - '0');
+        if (value > largestSeed) {
+            return false;
+        }
+    }
+    seed = static_cast<unsigned>(value);
+    return true;
+}
+
+// Reads the options left to right; the first --help, --version or fault
+// decides. Every fault is told on standard error before it returns.
+Request readArguments(int argc, char** argv)
+{
+    Request request;
+    bool optionsEnd = false;
+    for (int k = 1; k < argc; ++k) {
+        const char* arg = argv[k];
+        const bool option =
+            !optionsEnd && arg[0] == '-' && arg[1] != '\0' && !(arg[1] >= '0' && arg[1] <= '9');
+        const char* seedText = nullptr;
+        if (!option) {
+            refuse(k,
+                   "",
+                   arg,
+                   " is not an option; insertion-sort draws its own numbers, insertion-sort-trace "
+                   "sorts yours");
+            request.action = Request::Action::Refused;
+            return request;
+        }
+        if (std::strcmp(arg, "--") == 0) {
+            optionsEnd = true;
+            continue;
+        }
+        if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+            request.action = Request::Action::Help;
+            return request;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            request.action = Request::Action::Version;
+            return request;
+        }
+        if (std::strcmp(arg, "--seed") == 0) {
+            if (k + 1 == argc) {
+                std::fprintf(stderr,
+                             "%s: argument %d: --seed needs a seed S, from 0 to 4294967295 "
+                             "(see --help)\n",
+                             demonstration,
+                             k);
+                request.action = Request::Action::Refused;
+                return request;
+            }
+            seedText = argv[++k];
+        } else if (std::strncmp(arg, "--seed=", std::strlen("--seed=")) == 0) {
+            seedText = arg + std::strlen("--seed=");
+        } else {
+            refuse(k, "unknown option ", arg, "");
+            request.action = Request::Action::Refused;
+            return request;
+        }
+        if (request.seeded) {
+            refuse(k, "a second seed ", seedText, ": a run has one");
+            request.action = Request::Action::Refused;
+            return request;
+        }
+        if (!readSeed(seedText, request.seed)) {
+            refuse(k, "seed ", seedText, " is not a decimal integer from 0 to 4294967295");
+            request.action = Request::Action::Refused;
+            return request;
+        }
+        request.seeded = true;
+    }
+    return request;
+}
+
+int writeHelp()
+{
+    writeText("usage: insertion-sort [--seed S]\n"
+              "Draws twelve numbers from 1 to 12, sorts them into descending order with a\n"
+              "counted insertion sort, and sets the work it did beside the usual growth rates.\n"
+              "The numbers are drawn from the seed S, a decimal integer from 0 to 4294967295.\n"
+              "Without --seed, S is the time in seconds: a run shows the list of\n"
+              "insertion-sort --seed \"$(date +%s)\". The same S gives the same list anywhere.\n"
+              "To sort numbers of your own, use insertion-sort-trace.\n"
+              "  --seed S      draw the numbers from the seed S instead of the clock\n"
+              "  -h, --help    show this help and exit\n"
+              "  --version     show the version and exit");
+    endLine();
+    return finishRun(demonstration, true);
+}
+
+int writeVersion()
+{
+    writeText(demonstration);
+    writeText(" ");
+    writeText(insertionSortVersion);
+    endLine();
+    return finishRun(demonstration, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A run with no arguments, the usual one, reads none.
+    Request request;
+    if (argc > 1) {
+        request = readArguments(argc, argv);
+        switch (request.action) {
+        case Request::Action::Run:
+            break;
+        case Request::Action::Help:
+            return writeHelp();
+        case Request::Action::Version:
+            return writeVersion();
+        case Request::Action::Refused:
+            return 2;
+        }
+    }
+
     constexpr int N = 12;
     int randomCase[N] = {};
 
     // No flush here: the banner goes out together with the first header.
     writeText("Insertion Sort - Descending (SOLUTION) \n");
 
-    // One seed a second, so two runs in the same second draw the same list.
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    // One seed a second, so two runs in the same second draw the same list,
+    // the list of --seed with that second.
+    std::srand(request.seeded ? request.seed : static_cast<unsigned>(std::time(nullptr)));
     for (int& value : randomCase) {
         value = std::rand() % 12 + 1;
     }
@@ -318,5 +510,5 @@ int main()
     endLine();
     printArr(randomCase, N);
 
-    return finishRun("insertion-sort", reportResults(randomCase, N));
+    return finishRun(demonstration, reportResults(randomCase, N));
 }

@@ -283,7 +283,7 @@ int writeHelp()
               "  --color[=WHEN]    colour the pass rows: always (what --color alone means),\n"
               "                    never, or auto (the default: only when standard output is\n"
               "                    a terminal, TERM is not dumb and NO_COLOR is not set)\n"
-              "  --help            show this help and exit\n"
+              "  -h, --help        show this help and exit\n"
               "  --version         show the version and exit\n"
               "  --                end the options; all that follows holds numbers");
     endLine();
@@ -332,7 +332,7 @@ int main(int argc, char** argv)
                              quote(when, length).text);
                 return 2;
             }
-        } else if (std::strcmp(arg, "--help") == 0) {
+        } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
             return writeHelp();
         } else if (std::strcmp(arg, "--version") == 0) {
             return writeVersion();

@@ -67,32 +67,181 @@ TEST(Transcript, OneSecondOneTranscript)
     EXPECT_EQ(same.runs[0].out, same.runs[1].out);
 }
 
-TEST(Transcript, ArgumentsChangeNothing)
+// The list a seed gives: the C library's generator, seeded with it, drawn
+// twelve times, each value reduced to 1 to 12.
+std::vector<int> drawnFrom(unsigned seed)
 {
-    const SameSecond same = runWithinOneSecond(
-        {{insertionSortBinary, {}},
-         {insertionSortBinary, {{"--help", "-n", "5", "extra words"}, "3 1 2\n"}}});
-    const Outcome& withArgs = same.runs[1];
-    EXPECT_FALSE(same.runs[0].out.empty());
-    EXPECT_EQ(withArgs.out, same.runs[0].out);
-    EXPECT_EQ(withArgs.err, "");
-    EXPECT_EQ(withArgs.exitStatus, 0);
+    std::srand(seed);
+    std::vector<int> values(12);
+    for (int& value : values) {
+        value = std::rand() % 12 + 1;
+    }
+    return values;
 }
 
-// The list is the generator's first twelve draws after seeding with the
-// second the run started in, each reduced to 1 to 12.
 TEST(Transcript, DrawsTheListFromTheClockSeed)
 {
     const SameSecond same = runWithinOneSecond({{insertionSortBinary, {}}});
     const std::vector<std::string> got = lines(same.runs[0].out);
     ASSERT_GT(got.size(), 3U);
+    EXPECT_EQ(listing(got[3]), drawnFrom(static_cast<unsigned>(same.second)));
+}
 
-    std::srand(static_cast<unsigned>(same.second));
-    std::vector<int> expected(12);
-    for (int& value : expected) {
-        value = std::rand() % 12 + 1;
+// A run on the clock is the run of --seed with its second, byte for byte,
+// whenever that is run again.
+TEST(Transcript, ClockRunIsTheSeededRunOfItsSecond)
+{
+    const SameSecond same = runWithinOneSecond({{insertionSortBinary, {}}});
+    const Outcome seeded =
+        runProgram(insertionSortBinary, {{"--seed", std::to_string(same.second)}});
+    EXPECT_EQ(seeded.exitStatus, 0);
+    EXPECT_EQ(seeded.err, "");
+    EXPECT_FALSE(seeded.out.empty());
+    EXPECT_EQ(seeded.out, same.runs[0].out);
+}
+
+struct SeedCase : cases::Named {
+    std::vector<std::string> args;
+    unsigned seed;
+};
+
+class SeedTest : public testing::TestWithParam<SeedCase> {};
+
+TEST_P(SeedTest, DrawsTheListOfTheSeed)
+{
+    const Outcome run = runProgram(insertionSortBinary, {GetParam().args});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> got = lines(run.out);
+    ASSERT_EQ(got.size(), 17U) << run.out;
+    EXPECT_EQ(got[0], "Insertion Sort - Descending (SOLUTION) ");
+    EXPECT_EQ(listing(got[3]), drawnFrom(GetParam().seed));
+    const SortCost cost = closedFormCost(drawnFrom(GetParam().seed));
+    EXPECT_EQ(got[15], "Number of compares = " + std::to_string(cost.compares));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Seeds, SeedTest,
+    testing::Values(SeedCase{{"Zero"}, {"--seed", "0"}, 0U}, SeedCase{{"One"}, {"--seed", "1"}, 1U},
+                    SeedCase{{"FortyTwo"}, {"--seed", "42"}, 42U},
+                    SeedCase{{"TopOfInt"}, {"--seed", "2147483647"}, 2147483647U},
+                    SeedCase{{"PastTheTopOfInt"}, {"--seed", "2147483648"}, 2147483648U},
+                    SeedCase{{"Largest"}, {"--seed", "4294967295"}, 4294967295U},
+                    SeedCase{{"LeadingZeros"}, {"--seed", "000000000000000000000042"}, 42U},
+                    SeedCase{{"JoinedByEquals"}, {"--seed=1797800000"}, 1797800000U},
+                    SeedCase{{"AfterDoubleDash"}, {"--seed", "7", "--"}, 7U}),
+    cases::ByName());
+
+// The same seed, the same transcript: two rooms, or two days.
+TEST(Transcript, OneSeedOneTranscript)
+{
+    const Outcome first = runProgram(insertionSortBinary, {{"--seed", "20261221"}});
+    const Outcome second = runProgram(insertionSortBinary, {{"--seed=20261221"}});
+    EXPECT_FALSE(first.out.empty());
+    EXPECT_EQ(first.out, second.out);
+}
+
+struct RefusedCase : cases::Named {
+    std::vector<std::string> args;
+    std::string message; // all of standard error
+};
+
+class RefusedTest : public testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedTest, IsRefusedWithOneLineAndNothingWritten)
+{
+    const Outcome run = runProgram(insertionSortBinary, {GetParam().args});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, GetParam().message);
+}
+
+// What every refused word that is not an option is told.
+std::string notAnOption(int position, const std::string& quoted)
+{
+    return "insertion-sort: argument " + std::to_string(position) + ": " + quoted +
+           " is not an option; insertion-sort draws its own numbers, insertion-sort-trace "
+           "sorts yours (see --help)\n";
+}
+
+std::string badSeed(int position, const std::string& quoted)
+{
+    return "insertion-sort: argument " + std::to_string(position) + ": seed " + quoted +
+           " is not a decimal integer from 0 to 4294967295 (see --help)\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, RefusedTest,
+    testing::Values(
+        RefusedCase{{"Numbers"}, {"3", "1", "2"}, notAnOption(1, "\"3\"")},
+        RefusedCase{{"NegativeNumber"}, {"-5"}, notAnOption(1, "\"-5\"")},
+        RefusedCase{{"WordAfterDoubleDash"}, {"--", "--help"}, notAnOption(2, "\"--help\"")},
+        RefusedCase{{"EmptyArgument"}, {""}, notAnOption(1, "\"\"")},
+        RefusedCase{{"LoneMinus"}, {"-"}, notAnOption(1, "\"-\"")},
+        RefusedCase{{"FaultBeforeHelp"}, {"3", "--help"}, notAnOption(1, "\"3\"")},
+        RefusedCase{{"UnknownShortOption"},
+                    {"-n"},
+                    "insertion-sort: argument 1: unknown option \"-n\" (see --help)\n"},
+        RefusedCase{{"UnknownLongOption"},
+                    {"--seed", "3", "--verbose"},
+                    "insertion-sort: argument 3: unknown option \"--verbose\" (see --help)\n"},
+        RefusedCase{{"HelpWithAValue"},
+                    {"--help=all"},
+                    "insertion-sort: argument 1: unknown option \"--help=all\" (see --help)\n"},
+        RefusedCase{{"ControlCharactersAreShownEscaped"},
+                    {"-\x1b[2J\"\\"},
+                    "insertion-sort: argument 1: unknown option \"-\\x1b[2J\\\"\\\\\" (see "
+                    "--help)\n"},
+        RefusedCase{{"LongArgumentIsCutShort"},
+                    {"--" + std::string(50, 'a')},
+                    "insertion-sort: argument 1: unknown option \"--" + std::string(38, 'a') +
+                        "\"... (see --help)\n"},
+        RefusedCase{{"SeedMissing"},
+                    {"--seed"},
+                    "insertion-sort: argument 1: --seed needs a seed S, from 0 to 4294967295 (see "
+                    "--help)\n"},
+        RefusedCase{{"SeedNotANumber"}, {"--seed", "abc"}, badSeed(2, "\"abc\"")},
+        RefusedCase{{"SeedAnOption"}, {"--seed", "--help"}, badSeed(2, "\"--help\"")},
+        RefusedCase{{"SeedEmpty"}, {"--seed="}, badSeed(1, "\"\"")},
+        RefusedCase{{"SeedNegative"}, {"--seed", "-1"}, badSeed(2, "\"-1\"")},
+        RefusedCase{{"SeedSigned"}, {"--seed", "+1"}, badSeed(2, "\"+1\"")},
+        RefusedCase{{"SeedFraction"}, {"--seed=1.5"}, badSeed(1, "\"1.5\"")},
+        RefusedCase{{"SeedWithSpace"}, {"--seed", " 1"}, badSeed(2, "\" 1\"")},
+        RefusedCase{{"SeedPastTheLargest"}, {"--seed", "4294967296"}, badSeed(2, "\"4294967296\"")},
+        RefusedCase{{"SeedFarPastTheLargest"},
+                    {"--seed", "184467440737095516160"},
+                    badSeed(2, "\"184467440737095516160\"")},
+        RefusedCase{
+            {"SecondSeed"},
+            {"--seed", "1", "--seed", "1"},
+            "insertion-sort: argument 4: a second seed \"1\": a run has one (see --help)\n"},
+        RefusedCase{
+            {"SecondSeedJoined"},
+            {"--seed=1", "--seed=2"},
+            "insertion-sort: argument 2: a second seed \"2\": a run has one (see --help)\n"}),
+    cases::ByName());
+
+TEST(Options, HelpAndVersionGoToStandardOutput)
+{
+    const Outcome help = runProgram(insertionSortBinary, {{"--help"}});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind("usage: insertion-sort [--seed S]\n", 0), 0U) << help.out;
+    for (const std::string& line : lines(help.out)) {
+        EXPECT_LE(line.size(), 80U) << line;
     }
-    EXPECT_EQ(listing(got[3]), expected);
+    // The first of them decides, whatever follows.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"-h"}, {"--seed", "5", "--help", "3"}, {"-h", "--version"}}) {
+        const Outcome same = runProgram(insertionSortBinary, {args});
+        EXPECT_EQ(same.exitStatus, 0);
+        EXPECT_EQ(same.out, help.out) << args.front();
+    }
+
+    const Outcome version = runProgram(insertionSortBinary, {{"--version", "--help"}});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out, "insertion-sort " + std::string(projectVersion) + "\n");
 }
 
 // Both programs, whatever they were writing when the output was lost.
@@ -120,6 +269,14 @@ INSTANTIATE_TEST_SUITE_P(
                     LostOutputCase{{"StdoutClosed"},
                                    insertionSortBinary,
                                    {{}, "", Output::Closed},
+                                   "insertion-sort: write error: Bad file descriptor\n"},
+                    LostOutputCase{{"HelpToAFullDisk"},
+                                   insertionSortBinary,
+                                   {{"-h"}, "", Output::DevFull},
+                                   "insertion-sort: write error: No space left on device\n"},
+                    LostOutputCase{{"VersionToAClosedStdout"},
+                                   insertionSortBinary,
+                                   {{"--version"}, "", Output::Closed},
                                    "insertion-sort: write error: Bad file descriptor\n"},
                     LostOutputCase{{"TraceDiskFull"},
                                    traceBinary,

@@ -364,6 +364,9 @@ TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
                   "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n", 0),
               0U)
         << help.out;
+    const Outcome shortHelp = runProgram(traceBinary, {{"-h"}});
+    EXPECT_EQ(shortHelp.exitStatus, 0);
+    EXPECT_EQ(shortHelp.out, help.out);
 
     const Outcome version = runProgram(traceBinary, {{"--version"}});
     EXPECT_EQ(version.exitStatus, 0);
