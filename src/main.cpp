@@ -307,9 +307,10 @@ struct Request {
     unsigned seed = 0;
 };
 
-// The largest seed a user may give: every seed the generator can take.
-constexpr unsigned long long largestSeed = std::numeric_limits<unsigned>::max();
-static_assert(largestSeed == 4294967295ULL, "seeds are 32 bits, as the help says");
+// The largest seed a user may give, as the help says: every seed the
+// generator can take.
+constexpr unsigned long long largestSeed = 4294967295ULL;
+static_assert(largestSeed == std::numeric_limits<unsigned>::max(), "srand takes 32-bit seeds");
 
 // How much of an argument a message quotes.
 constexpr int quotedLength = 40;
@@ -319,7 +320,8 @@ constexpr int quotedLength = 40;
 // is not printable ASCII as \xHH, "..." when it goes on), then `after`.
 void refuse(int position, const char* before, const char* arg, const char* after)
 {
-    char quoted[4 * quotedLength + 6]; // four characters a byte, quotes, "...", end
+    constexpr int room = 4 * quotedLength + 6; // four characters a byte, quotes, "...", end
+    char quoted[room];
     char* at = quoted;
     *at++ = '"';
     int k = 0;
