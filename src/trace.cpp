@@ -272,6 +272,12 @@ bool colourOn(ColourChoice choice)
            (noColour == nullptr || noColour[0] == '\0');
 }
 
+// -h, as GNU programs take it, or --help.
+bool isHelpOption(const char* arg)
+{
+    return std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0;
+}
+
 int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n"
@@ -332,7 +338,7 @@ int main(int argc, char** argv)
                              quote(when, length).text);
                 return 2;
             }
-        } else if (std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0) {
+        } else if (isHelpOption(arg)) {
             return writeHelp();
         } else if (std::strcmp(arg, "--version") == 0) {
             return writeVersion();
