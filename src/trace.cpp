@@ -366,8 +366,9 @@ int main(int argc, char** argv)
     int* const a = list.values;
     const int N = list.count;
     // A copy of the numbers and the room to merge it, so that counting the
-    // inversions leaves the list for the sort untouched.
-    int scratch[2 * maxNumbers];
+    // inversions leaves the list for the sort untouched; static, so that a
+    // long list needs no more stack than a short one.
+    static int scratch[2 * maxNumbers];
     const long long inversions = countInversions(a, N, scratch);
 
     writeText("\nOur original list of numbers (unsorted):");
