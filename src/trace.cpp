@@ -4,6 +4,7 @@
 
 #include "insertion_sort.h"
 #include "inversions.h"
+#include "pass_svg.h"
 #include "pass_table.h"
 #include "version.h"
 
@@ -289,6 +290,8 @@ int writeHelp()
               "  --color[=WHEN]    colour the pass rows: always (what --color alone means),\n"
               "                    never, or auto (the default: only when standard output is\n"
               "                    a terminal, TERM is not dumb and NO_COLOR is not set)\n"
+              "  --svg             write the pass table as an SVG picture instead of the\n"
+              "                    transcript (at most 100 numbers)\n"
               "  -h, --help        show this help and exit\n"
               "  --version         show the version and exit\n"
               "  --                end the options; all that follows holds numbers");
@@ -314,6 +317,7 @@ int main(int argc, char** argv)
     NumberList list;
     bool quiet = false;
     ColourChoice colour = ColourChoice::Auto;
+    bool svg = false;
     bool optionsEnd = false;
     bool numbersGiven = false;
     for (int k = 1; k < argc; ++k) {
@@ -327,6 +331,8 @@ int main(int argc, char** argv)
             optionsEnd = true;
         } else if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
             quiet = true;
+        } else if (std::strcmp(arg, "--svg") == 0) {
+            svg = true;
         } else if (isColourOption(arg)) {
             if (!parseColour(arg, colour)) {
                 const char* const when = arg + colourPrefixLength;
@@ -352,6 +358,15 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    // The picture is the pass table, which -q leaves out. (--step, which
+    // waits at a terminal before each row, has no place in a picture either.)
+    if (svg && quiet) {
+        std::fprintf(stderr,
+                     "%s: --svg and -q do not go together: the picture is the pass table, which "
+                     "-q leaves out\n",
+                     program);
+        return 2;
+    }
     if (!numbersGiven && !readStandardInput(list)) {
         return 2;
     }
@@ -365,11 +380,25 @@ int main(int argc, char** argv)
 
     int* const a = list.values;
     const int N = list.count;
+    if (svg && N > maxPictureNumbers) {
+        std::fprintf(stderr,
+                     "%s: %d numbers are too many for --svg: a picture holds at most %d numbers; "
+                     "the text table has no such limit\n",
+                     program,
+                     N,
+                     maxPictureNumbers);
+        return 2;
+    }
     // A copy of the numbers and the room to merge it, so that counting the
     // inversions leaves the list for the sort untouched; static, so that a
     // long list needs no more stack than a short one.
     static int scratch[2 * maxNumbers];
     const long long inversions = countInversions(a, N, scratch);
+
+    if (svg) {
+        const bool drawn = writePassSvg(a, N, inversions);
+        return finishRun(program, drawn && isDescending(a, N));
+    }
 
     writeText("\nOur original list of numbers (unsorted):");
     endLine();

@@ -1,0 +1,438 @@
+#include "pass_svg.h"
+
+#include "insertion_sort.h"
+#include "pass_table.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+
+namespace {
+
+// The grid the table is drawn on, in pixels: one character column of the
+// text table is charWidth wide (a 16 px monospace face advances about 9.6),
+// a row is rowHeight high with its baseline at baseline.
+constexpr int charWidth = 10;
+constexpr int rowHeight = 24;
+constexpr int baseline = 17;
+constexpr int margin = 12;
+// The heading's two lines, then half a row of space before the table.
+constexpr int tableTop = margin + 2 * rowHeight + rowHeight / 2;
+
+// Called only where a text that should be plain is not; being no constexpr
+// function, it makes such a call fail to compile.
+void textHoldsMarkup()
+{
+}
+
+// Text written into the document as it is: checked when it is compiled to
+// hold none of the characters that XML gives a meaning, so that no fixed
+// text can need escaping.
+class PlainText {
+public:
+    // NOLINTNEXTLINE(google-explicit-constructor): a literal is the point.
+    consteval PlainText(const char* text) : text_(text)
+    {
+        for (const char* at = text; *at != '\0'; ++at) {
+            if (*at == '<' || *at == '>' || *at == '&' || *at == '"' || *at == '\'') {
+                textHoldsMarkup();
+            }
+        }
+    }
+
+    [[nodiscard]] constexpr const char* text() const
+    {
+        return text_;
+    }
+
+private:
+    const char* text_;
+};
+
+void writeNumber(long long value)
+{
+    char digits[24];
+    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    writeBytes(digits, static_cast<std::size_t>(end - digits));
+}
+
+// A line of plain words and numbers gathered before it is written, so that
+// its length is known: the picture must be wide enough for it.
+class Words {
+public:
+    void add(PlainText words)
+    {
+        const std::size_t length = std::strlen(words.text());
+        std::memcpy(text_ + length_, words.text(), length);
+        length_ += length;
+    }
+
+    void add(long long value)
+    {
+        length_ += static_cast<std::size_t>(
+            std::to_chars(text_ + length_, text_ + room, value).ptr - (text_ + length_));
+    }
+
+    // value, then the noun, in the plural unless value is 1.
+    void addCount(long long value, PlainText one, PlainText many)
+    {
+        add(value);
+        add(" ");
+        add(value == 1 ? one : many);
+    }
+
+    [[nodiscard]] int columns() const
+    {
+        return static_cast<int>(length_);
+    }
+
+    void write() const
+    {
+        writeBytes(text_, length_);
+    }
+
+private:
+    // The longest heading: four counts of up to 20 digits and the words.
+    static constexpr std::size_t room = 160;
+    char text_[room] = {};
+    std::size_t length_ = 0;
+};
+
+// <text x="x" y="y" class="look">, for content that follows at once.
+void openText(long long x, long long y, PlainText look)
+{
+    writeText("<text x=\"");
+    writeNumber(x);
+    writeText("\" y=\"");
+    writeNumber(y);
+    writeText("\" class=\"");
+    writeText(look.text());
+    writeText("\">");
+}
+
+// One <text> on a line of its own.
+void textLine(long long x, long long y, PlainText look, long long value)
+{
+    openText(x, y, look);
+    writeNumber(value);
+    writeText("</text>");
+    endLine();
+}
+
+void textLine(long long x, long long y, PlainText look, PlainText words)
+{
+    openText(x, y, look);
+    writeText(words.text());
+    writeText("</text>");
+    endLine();
+}
+
+// A filled rectangle, for the background and the rules.
+void rectLine(long long x, long long y, long long width, long long height, PlainText fill)
+{
+    writeText("<rect x=\"");
+    writeNumber(x);
+    writeText("\" y=\"");
+    writeNumber(y);
+    writeText("\" width=\"");
+    writeNumber(width);
+    writeText("\" height=\"");
+    writeNumber(height);
+    writeText("\" fill=\"");
+    writeText(fill.text());
+    writeText("\"/>");
+    endLine();
+}
+
+// A line of the document's fixed markup.
+void markupLine(const char* markup)
+{
+    writeText(markup);
+    endLine();
+}
+
+// Where everything stands: the text table's character columns, turned into
+// pixels. Each x is the right end of a column, where its text is aligned.
+class Layout {
+public:
+    Layout(const int* a, int N) : N_(N), widths_(tableWidths(a, N))
+    {
+        iEnd_ = widths_.index;
+        jEnd_ = iEnd_ + 1 + widths_.index;
+        comparesEnd_ = jEnd_ + 2 + widths_.compares;
+        swapsEnd_ = comparesEnd_ + 2 + widths_.swaps;
+        bar_ = swapsEnd_ + 1;
+        cellsStart_ = bar_ + 1;
+        cellWidth_ = widths_.value + 2;
+    }
+
+    [[nodiscard]] long long iX() const
+    {
+        return columnX(iEnd_);
+    }
+    [[nodiscard]] long long jX() const
+    {
+        return columnX(jEnd_);
+    }
+    [[nodiscard]] long long comparesX() const
+    {
+        return columnX(comparesEnd_);
+    }
+    [[nodiscard]] long long swapsX() const
+    {
+        return columnX(swapsEnd_);
+    }
+    // The right end of the number in cell k; the cell's mark column follows.
+    [[nodiscard]] long long cellX(int k) const
+    {
+        return columnX(cellsStart_ + k * cellWidth_ + cellWidth_ - 1);
+    }
+    // The middle of the bar's column.
+    [[nodiscard]] long long barX() const
+    {
+        return columnX(bar_) + charWidth / 2;
+    }
+
+    // Row 0 is the header row, 1 the start row, 1 + i the row of pass i,
+    // N + 1 the totals row.
+    [[nodiscard]] static long long rowTop(int row)
+    {
+        return tableTop + static_cast<long long>(row) * rowHeight;
+    }
+    [[nodiscard]] static long long baselineY(int row)
+    {
+        return rowTop(row) + baseline;
+    }
+    [[nodiscard]] long long tableBottom() const
+    {
+        return rowTop(N_ + 2);
+    }
+    [[nodiscard]] long long tableRight() const
+    {
+        return columnX(cellsStart_ + N_ * cellWidth_);
+    }
+
+    // The picture's size, for a heading whose widest line takes columns.
+    [[nodiscard]] long long width(int columns) const
+    {
+        return columnX(std::max(columns, cellsStart_ + N_ * cellWidth_)) + margin;
+    }
+    [[nodiscard]] long long height() const
+    {
+        return tableBottom() + margin;
+    }
+
+private:
+    static long long columnX(int column)
+    {
+        return margin + static_cast<long long>(column) * charWidth;
+    }
+
+    int N_;
+    TableWidths widths_;
+    int iEnd_ = 0;
+    int jEnd_ = 0;
+    int comparesEnd_ = 0;
+    int swapsEnd_ = 0;
+    int bar_ = 0;
+    int cellsStart_ = 0;
+    int cellWidth_ = 0;
+};
+
+// The looks of the classes. The key differs from the rest by weight as well
+// as colour, and grey from black by lightness, so the picture reads in black
+// and white too.
+void writeStyle()
+{
+    markupLine("<style type=\"text/css\">");
+    markupLine("text { font-family: \"DejaVu Sans Mono\", \"Liberation Mono\", monospace; "
+               "font-size: 16px; text-anchor: end; fill: #000000; }");
+    markupLine(".heading { font-weight: bold; text-anchor: start; }");
+    markupLine(".legend { text-anchor: start; }");
+    markupLine(".key, .legend-key { fill: #d40000; font-weight: bold; }");
+    markupLine(".moved, .legend-moved { fill: #000000; }");
+    markupLine(".still, .legend-still { fill: #a0a0a0; }");
+    markupLine(".start { fill: #000000; }");
+    markupLine("</style>");
+}
+
+void writeDescription(const int* start, int N)
+{
+    writeText("<desc id=\"desc\">The pass table of an insertion sort into descending order of ");
+    for (int k = 0; k < N; ++k) {
+        writeText(k == 0 ? "" : " ");
+        writeNumber(start[k]);
+    }
+    writeText(". The header row gives the positions 0 to ");
+    writeNumber(N - 1);
+    writeText(", the next row the numbers as given, and the row of pass i the list after pass i"
+              " with the pass's compares and swaps: its key, the number that stood at position"
+              " i, in red and bold at the position j where it landed, the numbers it moved one"
+              " place right in black, and the rest in light grey. The last row gives the total"
+              " compares and swaps.</desc>");
+    endLine();
+}
+
+// The legend: what the looks mean, each word in the look it names.
+constexpr PlainText legendLead = "Pass i puts its key at j: ";
+constexpr PlainText legendKey = "key";
+constexpr PlainText legendMoved = "moved one place right";
+constexpr PlainText legendStill = "stayed";
+constexpr PlainText legendGap = ", ";
+
+constexpr int length(const char* text)
+{
+    int length = 0;
+    while (text[length] != '\0') {
+        ++length;
+    }
+    return length;
+}
+
+constexpr int legendColumns()
+{
+    return length(legendLead.text()) + length(legendKey.text()) + length(legendMoved.text()) +
+           length(legendStill.text()) + 2 * length(legendGap.text());
+}
+
+void writeTspan(PlainText look, PlainText words)
+{
+    writeText("<tspan class=\"");
+    writeText(look.text());
+    writeText("\">");
+    writeText(words.text());
+    writeText("</tspan>");
+}
+
+void writeLegend()
+{
+    openText(margin, margin + rowHeight + baseline, "legend");
+    writeText(legendLead.text());
+    writeTspan("legend-key", legendKey);
+    writeText(legendGap.text());
+    writeTspan("legend-moved", legendMoved);
+    writeText(legendGap.text());
+    writeTspan("legend-still", legendStill);
+    writeText("</text>");
+    endLine();
+}
+
+// The row of pass p, drawn from the list as that pass left it.
+void writePassRow(const Layout& layout, const Pass& p, const int* row, int N)
+{
+    const int r = 1 + p.i;
+    const long long y = Layout::baselineY(r);
+    markupLine("<g class=\"pass-row\">");
+    textLine(layout.iX(), y, "index", p.i);
+    textLine(layout.jX(), y, "index", p.j);
+    textLine(layout.comparesX(), y, "count", p.compares);
+    textLine(layout.swapsX(), y, "count", p.swaps);
+    for (int k = 0; k < N; ++k) {
+        const bool moved = k > p.j && k <= p.i;
+        const PlainText look = k == p.j ? PlainText("key")
+                               : moved  ? PlainText("moved")
+                                        : PlainText("still");
+        textLine(layout.cellX(k), y, look, row[k]);
+    }
+    markupLine("</g>");
+}
+
+} // namespace
+
+bool writePassSvg(int* a, int N, long long inversions)
+{
+    if (N < 1 || N > maxPictureNumbers) {
+        return false;
+    }
+    // The heading needs the totals, so the sort runs first; each row is
+    // then replayed from the start list, as the pass moved its key.
+    int start[maxPictureNumbers];
+    std::copy(a, a + N, start);
+    Pass passes[maxPictureNumbers];
+    long long compares = 0;
+    long long swaps = 0;
+    for (int i = 1; i < N; ++i) {
+        passes[i] = runPass(a, i);
+        compares += passes[i].compares;
+        swaps += passes[i].swaps;
+    }
+
+    const Layout layout(start, N);
+    Words heading;
+    heading.addCount(N, "number", "numbers");
+    heading.add(" sorted into descending order: ");
+    heading.addCount(compares, "compare", "compares");
+    heading.add(", ");
+    heading.addCount(swaps, "swap", "swaps");
+    heading.add(", ");
+    heading.addCount(inversions, "inversion", "inversions");
+    const long long width = layout.width(std::max(heading.columns(), legendColumns()));
+    const long long height = layout.height();
+
+    markupLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
+    writeText("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
+    writeNumber(width);
+    writeText("\" height=\"");
+    writeNumber(height);
+    writeText("\" viewBox=\"0 0 ");
+    writeNumber(width);
+    writeText(" ");
+    writeNumber(height);
+    writeText("\" role=\"img\" aria-labelledby=\"title desc\">");
+    endLine();
+    writeText("<title id=\"title\">Insertion sort of ");
+    writeNumber(N);
+    writeText(N == 1 ? " number" : " numbers");
+    writeText(" into descending order, pass by pass</title>");
+    endLine();
+    writeDescription(start, N);
+    writeStyle();
+    rectLine(0, 0, width, height, "#ffffff");
+
+    openText(margin, margin + baseline, "heading");
+    heading.write();
+    writeText("</text>");
+    endLine();
+    writeLegend();
+
+    // The rules: under the header row, above the totals, and the bar.
+    const long long left = margin;
+    const long long right = layout.tableRight();
+    rectLine(left, Layout::rowTop(1), right - left, 1, "#000000");
+    rectLine(left, Layout::rowTop(N + 1), right - left, 1, "#000000");
+    rectLine(
+        layout.barX(), Layout::rowTop(0), 1, layout.tableBottom() - Layout::rowTop(0), "#000000");
+
+    markupLine("<g class=\"header-row\">");
+    const long long headerY = Layout::baselineY(0);
+    textLine(layout.iX(), headerY, "label", "i");
+    textLine(layout.jX(), headerY, "label", "j");
+    textLine(layout.comparesX(), headerY, "label", "compares");
+    textLine(layout.swapsX(), headerY, "label", "swaps");
+    for (int k = 0; k < N; ++k) {
+        textLine(layout.cellX(k), headerY, "position", k);
+    }
+    markupLine("</g>");
+
+    markupLine("<g class=\"start-row\">");
+    for (int k = 0; k < N; ++k) {
+        textLine(layout.cellX(k), Layout::baselineY(1), "start", start[k]);
+    }
+    markupLine("</g>");
+
+    int row[maxPictureNumbers];
+    std::copy(start, start + N, row);
+    for (int i = 1; i < N && !outputLost(); ++i) {
+        const Pass& p = passes[i];
+        std::rotate(row + p.j, row + p.i, row + p.i + 1);
+        writePassRow(layout, p, row, N);
+    }
+
+    markupLine("<g class=\"totals-row\">");
+    textLine(layout.comparesX(), Layout::baselineY(N + 1), "total", compares);
+    textLine(layout.swapsX(), Layout::baselineY(N + 1), "total", swaps);
+    markupLine("</g>");
+    markupLine("</svg>");
+    return !outputLost();
+}
