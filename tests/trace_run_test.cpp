@@ -76,6 +76,16 @@ TEST_P(BadInputTest, IsRefusedWithOneLineAndNothingWritten)
 
 const std::string fiftyLetters(50, 'a');
 
+// --svg and the numbers 1 to count.
+std::vector<std::string> svgOf(int count)
+{
+    std::vector<std::string> args{"--svg"};
+    for (int value = 1; value <= count; ++value) {
+        args.push_back(std::to_string(value));
+    }
+    return args;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Parser, BadInputTest,
     testing::Values(
@@ -142,7 +152,26 @@ INSTANTIATE_TEST_SUITE_P(
             {"LongTokenIsCutShort"},
             {{"1", fiftyLetters}},
             "insertion-sort-trace: argument 2: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"... "
-            "is not a decimal integer\n"}),
+            "is not a decimal integer\n"},
+        // A picture is the pass table, and only as wide as can be read.
+        BadInput{{"SvgWithQuiet"},
+                 {{"--svg", "-q", "3", "1"}},
+                 "insertion-sort-trace: --svg and -q do not go together: the picture is the "
+                 "pass table, which -q leaves out\n"},
+        BadInput{{"QuietWithSvgBeforeStandardInputIsRead"},
+                 {{"--quiet", "--svg"}, "3 1 x"},
+                 "insertion-sort-trace: --svg and -q do not go together: the picture is the "
+                 "pass table, which -q leaves out\n"},
+        BadInput{{"SvgOfMoreThanAHundredNumbers"},
+                 {svgOf(101)},
+                 "insertion-sort-trace: 101 numbers are too many for --svg: a picture holds at "
+                 "most 100 numbers; the text table has no such limit\n"},
+        BadInput{{"SvgOfABadNumber"},
+                 {{"--svg", "3", "1e3"}},
+                 "insertion-sort-trace: argument 3: \"1e3\" is not a decimal integer\n"},
+        BadInput{{"SvgOfNoNumbers"},
+                 {{"--svg"}, " \n"},
+                 "insertion-sort-trace: standard input holds no numbers\n"}),
     cases::ByName());
 
 struct TranscriptCase : cases::Named {
