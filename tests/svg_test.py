@@ -336,15 +336,18 @@ class ReadmePicture(unittest.TestCase):
                 "README's line",
             )
 
-        # Beside it, the text table of the same numbers, as the program writes it.
-        shows = [k for k, l in enumerate(lines) if l.startswith("$ insertion-sort-trace ") and "| sed -n" in l]
-        self.assertEqual(len(shows), 1, "the README shows the text table of its list")
-        command = lines[shows[0]]
-        first, last = map(int, re.search(r"sed -n (\d+),(\d+)p", command).groups())
-        self.assertEqual([int(w) for w in command.split()[1:-4]], numbers)
-        shown = lines[shows[0] + 1 : lines.index("```", shows[0])]
+        # Beside it, the text table of the same numbers, as the program
+        # writes it: the last block before the picture that holds a table.
+        picture_at = next(k for k, l in enumerate(lines) if "(docs/trace.svg)" in l)
+        title = "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right"
+        starts = [k for k, l in enumerate(lines[:picture_at]) if l == title]
+        self.assertTrue(starts, "no text table before the picture")
+        shown = lines[starts[-1] : lines.index("```", starts[-1])]
         _, out, _ = run(["--color=never", *map(str, numbers)])
-        self.assertEqual(shown, out.decode().split("\n")[first - 1 : last])
+        written = out.decode().split("\n")
+        at = written.index(title)
+        self.assertEqual(shown, written[at : at + len(shown)])
+        self.assertEqual(written[at + len(shown)], "", "the table shown is cut short")
 
 
 if __name__ == "__main__":
