@@ -31,7 +31,7 @@ void textHoldsMarkup()
 // text can need escaping.
 class PlainText {
 public:
-    // NOLINTNEXTLINE(google-explicit-constructor): a literal is the point.
+    // Not explicit: a literal where plain text is wanted is the point.
     consteval PlainText(const char* text) : text_(text)
     {
         for (const char* at = text; *at != '\0'; ++at) {
@@ -50,9 +50,12 @@ private:
     const char* text_;
 };
 
+// Room for any long long in decimal, its sign included.
+constexpr std::size_t numberRoom = 24;
+
 void writeNumber(long long value)
 {
-    char digits[24];
+    char digits[numberRoom];
     const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
     writeBytes(digits, static_cast<std::size_t>(end - digits));
 }
@@ -370,8 +373,8 @@ bool writePassSvg(int* a, int N, long long inversions)
     const long long width = layout.width(std::max(heading.columns(), legendColumns()));
     const long long height = layout.height();
 
-    markupLine("<?xml version=\"1.0\" encoding=\"UTF-8\"?>");
-    writeText("<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"");
+    markupLine(R"(<?xml version="1.0" encoding="UTF-8"?>)");
+    writeText(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")");
     writeNumber(width);
     writeText("\" height=\"");
     writeNumber(height);
@@ -379,7 +382,7 @@ bool writePassSvg(int* a, int N, long long inversions)
     writeNumber(width);
     writeText(" ");
     writeNumber(height);
-    writeText("\" role=\"img\" aria-labelledby=\"title desc\">");
+    writeText(R"(" role="img" aria-labelledby="title desc">)");
     endLine();
     writeText("<title id=\"title\">Insertion sort of ");
     writeNumber(N);

@@ -279,6 +279,57 @@ bool isHelpOption(const char* arg)
     return std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0;
 }
 
+// Takes -q, --quiet or --svg, which choose what a run writes; false for any
+// other argument.
+bool takeOutputOption(const char* arg, bool& quiet, bool& svg)
+{
+    if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
+        quiet = true;
+    } else if (std::strcmp(arg, "--svg") == 0) {
+        svg = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// False, after saying why in one line, when the options chosen cannot go
+// together: the picture is the pass table, which -q leaves out. (--step,
+// which waits at a terminal before each row, has no place in a picture
+// either: its refusal belongs here.)
+bool outputOptionsAgree(bool quiet, bool svg)
+{
+    if (svg && quiet) {
+        std::fprintf(stderr,
+                     "%s: --svg and -q do not go together: the picture is the pass table, which "
+                     "-q leaves out\n",
+                     program);
+        return false;
+    }
+    return true;
+}
+
+// --svg: the picture of the pass table instead of the transcript, for no
+// more numbers than a picture can show; inversions are those of a[0..N-1].
+int drawPicture(int* a, int N, long long inversions)
+{
+    if (N > maxPictureNumbers) {
+        std::fprintf(stderr,
+                     "%s: %d numbers are too many for --svg: a picture holds at most %d numbers; "
+                     "the text table has no such limit\n",
+                     program,
+                     N,
+                     maxPictureNumbers);
+        return 2;
+    }
+    const bool drawn = writePassSvg(a, N, inversions);
+    const bool sorted = isDescending(a, N);
+    if (drawn && !sorted) {
+        std::fprintf(stderr, "%s: the sorted list is not in descending order\n", program);
+    }
+    return finishRun(program, sorted);
+}
+
 int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n"
@@ -329,10 +380,8 @@ int main(int argc, char** argv)
             }
         } else if (std::strcmp(arg, "--") == 0) {
             optionsEnd = true;
-        } else if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
-            quiet = true;
-        } else if (std::strcmp(arg, "--svg") == 0) {
-            svg = true;
+        } else if (takeOutputOption(arg, quiet, svg)) {
+            // -q, --quiet or --svg, taken
         } else if (isColourOption(arg)) {
             if (!parseColour(arg, colour)) {
                 const char* const when = arg + colourPrefixLength;
@@ -358,46 +407,27 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    // The picture is the pass table, which -q leaves out. (--step, which
-    // waits at a terminal before each row, has no place in a picture either.)
-    if (svg && quiet) {
-        std::fprintf(stderr,
-                     "%s: --svg and -q do not go together: the picture is the pass table, which "
-                     "-q leaves out\n",
-                     program);
+    if (!outputOptionsAgree(quiet, svg)) {
         return 2;
     }
     if (!numbersGiven && !readStandardInput(list)) {
         return 2;
     }
+    const char* const source = numbersGiven ? "the command line" : "standard input";
     if (list.count == 0) {
-        std::fprintf(stderr,
-                     "%s: %s holds no numbers\n",
-                     program,
-                     numbersGiven ? "the command line" : "standard input");
+        std::fprintf(stderr, "%s: %s holds no numbers\n", program, source);
         return 2;
     }
 
     int* const a = list.values;
     const int N = list.count;
-    if (svg && N > maxPictureNumbers) {
-        std::fprintf(stderr,
-                     "%s: %d numbers are too many for --svg: a picture holds at most %d numbers; "
-                     "the text table has no such limit\n",
-                     program,
-                     N,
-                     maxPictureNumbers);
-        return 2;
-    }
     // A copy of the numbers and the room to merge it, so that counting the
     // inversions leaves the list for the sort untouched; static, so that a
     // long list needs no more stack than a short one.
     static int scratch[2 * maxNumbers];
     const long long inversions = countInversions(a, N, scratch);
-
     if (svg) {
-        const bool drawn = writePassSvg(a, N, inversions);
-        return finishRun(program, drawn && isDescending(a, N));
+        return drawPicture(a, N, inversions);
     }
 
     writeText("\nOur original list of numbers (unsorted):");

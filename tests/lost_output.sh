@@ -39,5 +39,7 @@ check() { # name, expected message, command...
 check "insertion-sort-trace" "insertion-sort-trace: write error: No space left on device" "$trace"
 check "insertion-sort-trace --color" "insertion-sort-trace: write error: No space left on device" "$trace" --color
 check "insertion-sort-trace -q" "insertion-sort-trace: write error: No space left on device" "$trace" -q
+# A picture of 100 numbers, some 10,000 lines.
+check "insertion-sort-trace --svg" "insertion-sort-trace: write error: No space left on device" "$trace" --svg $(seq 100)
 check "insertion-sort" "insertion-sort: write error: No space left on device" "$demo"
 exit $status
