@@ -262,7 +262,7 @@ void writeStyle()
 
 void writeDescription(const int* start, int N)
 {
-    writeText("<desc id=\"desc\">The pass table of an insertion sort into descending order of ");
+    writeText("<desc>The pass table of an insertion sort into descending order of ");
     for (int k = 0; k < N; ++k) {
         writeText(k == 0 ? "" : " ");
         writeNumber(start[k]);
@@ -278,7 +278,7 @@ void writeDescription(const int* start, int N)
 }
 
 // The legend: what the looks mean, each word in the look it names.
-constexpr PlainText legendLead = "Pass i puts its key at j: ";
+constexpr PlainText legendLead = "Pass i inserts a[i] at a[j]: ";
 constexpr PlainText legendKey = "key";
 constexpr PlainText legendMoved = "moved one place right";
 constexpr PlainText legendStill = "stayed";
@@ -382,9 +382,9 @@ bool writePassSvg(int* a, int N, long long inversions)
     writeNumber(width);
     writeText(" ");
     writeNumber(height);
-    writeText(R"(" role="img" aria-labelledby="title desc">)");
+    writeText(R"(">)");
     endLine();
-    writeText("<title id=\"title\">Insertion sort of ");
+    writeText("<title>Insertion sort of ");
     writeNumber(N);
     writeText(N == 1 ? " number" : " numbers");
     writeText(" into descending order, pass by pass</title>");
