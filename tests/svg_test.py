@@ -150,15 +150,17 @@ class PictureRows(unittest.TestCase):
         cell_looks = {"header-row": "position", "start-row": "start"}
         columns = {}
         for r, ((kind, drawn), (left, cells)) in enumerate(zip(rows, table)):
-            self.assertEqual({y for _, _, _, y in drawn}, {drawn[0][3]}, f"row {r} is not on one line")
+            ys = {y for _, _, _, y in drawn}
+            self.assertEqual(len(ys), 1, f"row {r} is not on one line")
             if kind == "pass-row":
                 wanted_left = ["index", "index", "count", "count"]
             else:
                 wanted_left = [left_looks[kind]] * len(left)
-            self.assertEqual([look for _, look, _, _ in drawn[: len(left)]], wanted_left, f"row {r}")
-            got = [(text, look) for text, look, _, _ in drawn[len(left) :]]
+            drawn_left, drawn_cells = drawn[: len(left)], drawn[len(left) :]
+            self.assertEqual([look for _, look, _, _ in drawn_left], wanted_left, f"row {r}")
+            self.assertEqual([t for t, _, _, _ in drawn_left], [t for t, _, _ in left], f"row {r}")
+            got = [(text, look) for text, look, _, _ in drawn_cells]
             expected = [(text, cell_looks.get(kind, look)) for text, look, _ in cells]
-            self.assertEqual([t for t, _, _, _ in drawn[: len(left)]], [t for t, _, _ in left], f"row {r}")
             self.assertEqual(got, expected, f"row {r} of {numbers}")
             for (_, _, x, _), (_, _, column) in zip(drawn, left + cells):
                 columns.setdefault(column, set()).add(x)
@@ -320,7 +322,8 @@ class ReadmePicture(unittest.TestCase):
     def test_committed_picture_is_the_programs(self):
         with open(f"{SOURCE_DIR}/README.md", encoding="utf-8") as readme:
             lines = readme.read().split("\n")
-        makes = [l for l in lines if re.fullmatch(r"\$ insertion-sort-trace --svg .* > docs/trace\.svg", l)]
+        line = re.compile(r"\$ insertion-sort-trace --svg .* > docs/trace\.svg")
+        makes = [l for l in lines if line.fullmatch(l)]
         self.assertEqual(len(makes), 1, "the README shows one line that makes docs/trace.svg")
         numbers = [int(word) for word in makes[0].split()[3:-2]]
         self.assertEqual(numbers, README_LIST)
