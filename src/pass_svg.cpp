@@ -53,6 +53,7 @@ private:
 // Room for any long long in decimal, its sign included.
 constexpr std::size_t numberRoom = 24;
 
+// value in decimal: digits and a minus sign, nothing XML could read as markup.
 void writeNumber(long long value)
 {
     char digits[numberRoom];
@@ -123,6 +124,7 @@ void textLine(long long x, long long y, PlainText look, long long value)
     endLine();
 }
 
+// One <text> of fixed words on a line of its own.
 void textLine(long long x, long long y, PlainText look, PlainText words)
 {
     openText(x, y, look);
