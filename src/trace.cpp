@@ -6,6 +6,7 @@
 #include "inversions.h"
 #include "pass_svg.h"
 #include "pass_table.h"
+#include "step.h"
 #include "version.h"
 
 #include <cerrno>
@@ -279,25 +280,39 @@ bool isHelpOption(const char* arg)
     return std::strcmp(arg, "-h") == 0 || std::strcmp(arg, "--help") == 0;
 }
 
-// Takes -q, --quiet or --svg, which choose what a run writes; false for any
-// other argument.
-bool takeOutputOption(const char* arg, bool& quiet, bool& svg)
+// Takes -q, --quiet, --svg or --step, which choose what a run writes and
+// how; false for any other argument.
+bool takeOutputOption(const char* arg, bool& quiet, bool& svg, bool& step)
 {
     if (std::strcmp(arg, "-q") == 0 || std::strcmp(arg, "--quiet") == 0) {
         quiet = true;
     } else if (std::strcmp(arg, "--svg") == 0) {
         svg = true;
+    } else if (std::strcmp(arg, "--step") == 0) {
+        step = true;
     } else {
         return false;
     }
     return true;
 }
 
+// True unless --step was asked for and the run has no terminal to wait at;
+// then says so in one line.
+bool stepTerminalOpen(bool step)
+{
+    if (step && !openStepTerminal()) {
+        std::fprintf(
+            stderr, "%s: --step reads Enter from the terminal, and this run has none\n", program);
+        return false;
+    }
+    return true;
+}
+
 // False, after saying why in one line, when the options chosen cannot go
-// together: the picture is the pass table, which -q leaves out. (--step,
-// which waits at a terminal before each row, has no place in a picture
-// either: its refusal belongs here.)
-bool outputOptionsAgree(bool quiet, bool svg)
+// together: the picture is the pass table, which -q leaves out; --step
+// waits at a terminal before each row of the text table, which -q and the
+// picture leave out. Nor can --step be had without a terminal to wait at.
+bool outputOptionsAgree(bool quiet, bool svg, bool step)
 {
     if (svg && quiet) {
         std::fprintf(stderr,
@@ -306,7 +321,16 @@ bool outputOptionsAgree(bool quiet, bool svg)
                      program);
         return false;
     }
-    return true;
+    if (step && (quiet || svg)) {
+        std::fprintf(stderr,
+                     "%s: --step and %s do not go together: --step waits before each row of the "
+                     "text table, which %s leaves out\n",
+                     program,
+                     quiet ? "-q" : "--svg",
+                     quiet ? "-q" : "--svg");
+        return false;
+    }
+    return stepTerminalOpen(step);
 }
 
 // --svg: the picture of the pass table instead of the transcript, for no
@@ -332,7 +356,7 @@ int drawPicture(int* a, int N, long long inversions)
 
 int writeHelp()
 {
-    writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n"
+    writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
               "Sorts the numbers into descending order with a counted insertion sort and shows\n"
               "every pass as one row of a table, the work done and the inversions of the input.\n"
               "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
@@ -343,6 +367,8 @@ int writeHelp()
               "                    a terminal, TERM is not dumb and NO_COLOR is not set)\n"
               "  --svg             write the pass table as an SVG picture instead of the\n"
               "                    transcript (at most 100 numbers)\n"
+              "  --step            wait for Enter at the terminal before each pass row;\n"
+              "                    Ctrl-D writes the rest without waiting\n"
               "  -h, --help        show this help and exit\n"
               "  --version         show the version and exit\n"
               "  --                end the options; all that follows holds numbers");
@@ -369,6 +395,7 @@ int main(int argc, char** argv)
     bool quiet = false;
     ColourChoice colour = ColourChoice::Auto;
     bool svg = false;
+    bool step = false;
     bool optionsEnd = false;
     bool numbersGiven = false;
     for (int k = 1; k < argc; ++k) {
@@ -380,8 +407,8 @@ int main(int argc, char** argv)
             }
         } else if (std::strcmp(arg, "--") == 0) {
             optionsEnd = true;
-        } else if (takeOutputOption(arg, quiet, svg)) {
-            // -q, --quiet or --svg, taken
+        } else if (takeOutputOption(arg, quiet, svg, step)) {
+            // -q, --quiet, --svg or --step, taken
         } else if (isColourOption(arg)) {
             if (!parseColour(arg, colour)) {
                 const char* const when = arg + colourPrefixLength;
@@ -407,7 +434,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
-    if (!outputOptionsAgree(quiet, svg)) {
+    if (!outputOptionsAgree(quiet, svg, step)) {
         return 2;
     }
     if (!numbersGiven && !readStandardInput(list)) {
@@ -441,6 +468,7 @@ int main(int argc, char** argv)
 
     TableStyle style;
     style.colour = colourOn(colour);
+    style.beforePassRow = waitBeforePassRow; // waits only once --step has opened the terminal
     if (quiet) {
         insertionSortDescending(a, N, false);
     } else if (!writePassTable(a, N, style)) {
