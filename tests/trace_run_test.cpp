@@ -389,9 +389,10 @@ TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
     const Outcome help = runProgram(traceBinary, {{"3", "--help", "abc"}});
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_EQ(help.err, "");
-    EXPECT_EQ(help.out.rfind(
-                  "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [NUMBER...]\n", 0),
-              0U)
+    EXPECT_EQ(
+        help.out.rfind(
+            "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n", 0),
+        0U)
         << help.out;
     const Outcome shortHelp = runProgram(traceBinary, {{"-h"}});
     EXPECT_EQ(shortHelp.exitStatus, 0);

@@ -1,0 +1,241 @@
+// insertion-sort-trace --step, driven at a terminal of its own as a teacher
+// drives it: the screen after each key and after the run, against the run
+// without --step at the same terminal.
+
+#include <csignal>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "case_table.h"
+#include "programs.h"
+#include "terminal_session.h"
+
+namespace {
+
+std::vector<std::string> withStep(std::vector<std::string> args)
+{
+    args.insert(args.begin(), "--step");
+    return args;
+}
+
+std::string promptFor(int pass)
+{
+    return "-- pass " + std::to_string(pass) + " next";
+}
+
+// What the terminal was sent by the run without --step up to the row of
+// pass `pass`: all of it when the table goes elsewhere, else everything up
+// to the end of the start row and the rows of the passes before.
+std::string sentBeforeRow(const std::string& shown, bool tableOnTerminal, int pass)
+{
+    if (!tableOnTerminal) {
+        return shown;
+    }
+    std::size_t at = shown.find("Pass i inserts");
+    EXPECT_NE(at, std::string::npos) << "no table in:\n" << shown;
+    for (int line = 0; line < 3 + pass - 1 && at != std::string::npos; ++line) {
+        at = shown.find('\n', at);
+        at = at == std::string::npos ? at : at + 1;
+    }
+    return shown.substr(0, at);
+}
+
+// The run without --step at a terminal wired the same way, the numbers typed
+// as they are typed in the run with it.
+Ending plainRun(const std::vector<std::string>& args, const Wiring& wiring,
+                const std::string& typed = {})
+{
+    TerminalSession run(traceBinary, args, wiring);
+    run.type(typed);
+    Ending plain = run.finish();
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    return plain;
+}
+
+// Waits for the prompt before the row of pass `pass`, makes sure the run
+// then waits, and checks the screen: what the run without --step shows up
+// to that row, and the prompt where the row is to come.
+void expectWaitingBefore(TerminalSession& run, int pass, const Ending& plain, const Wiring& wiring)
+{
+    ASSERT_TRUE(run.readUntil(promptFor(pass)))
+        << "no prompt for pass " << pass << "; the terminal was sent:\n"
+        << run.shown();
+    EXPECT_TRUE(run.quietFor(200)) << "pass " << pass << " went on without a key:\n" << run.shown();
+
+    const Screen now = screenOf(run.shown(), wiring.width);
+    const Screen before =
+        screenOf(sentBeforeRow(plain.shown, wiring.outputToTerminal, pass), wiring.width);
+    ASSERT_EQ(now.rows().size(), before.rows().size()) << now.text();
+    for (std::size_t r = 0; r + 1 < now.rows().size(); ++r) {
+        EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
+    }
+    EXPECT_EQ(before.rows().back(), "");
+    EXPECT_EQ(now.rows().back().rfind(promptFor(pass), 0), 0U) << now.rows().back();
+}
+
+struct Lesson : cases::Named {
+    std::vector<std::string> args; // those of the run without --step
+    Wiring wiring;
+    int passes;
+    std::string typed; // the numbers, when they are typed at the terminal
+};
+
+class StepLessonTest : public testing::TestWithParam<Lesson> {};
+
+TEST_P(StepLessonTest, WritesARowForEachEnterAndLeavesThePlainScreen)
+{
+    const Lesson& lesson = GetParam();
+    const Ending plain = plainRun(lesson.args, lesson.wiring, lesson.typed);
+
+    TerminalSession run(traceBinary, withStep(lesson.args), lesson.wiring);
+    run.type(lesson.typed);
+    for (int pass = 1; pass <= lesson.passes; ++pass) {
+        expectWaitingBefore(run, pass, plain, lesson.wiring);
+        if (testing::Test::HasFatalFailure()) {
+            return;
+        }
+        run.type("\r");
+    }
+    const Ending stepped = run.finish();
+    EXPECT_EQ(stepped.status, 0) << stepped.err;
+    EXPECT_EQ(screenOf(stepped.shown, lesson.wiring.width).text(),
+              screenOf(plain.shown, lesson.wiring.width).text());
+    EXPECT_EQ(stepped.out, plain.out);
+    EXPECT_EQ(stepped.err, plain.err);
+    EXPECT_TRUE(sameSettings(stepped.settings, run.settingsBefore()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StepLessonTest,
+    testing::Values(
+        Lesson{{"TwelveNumbers"},
+               {"--color=never", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"},
+               {},
+               11,
+               ""},
+        Lesson{{"InColour"}, {"--color=always", "3", "1", "2", "4"}, {}, 3, ""},
+        Lesson{{"NumbersFromAFile"}, {"--color=never"}, inputFromAFile("3 1 2\n"), 2, ""},
+        Lesson{{"NumbersTypedAtTheTerminal"}, {"--color=never"}, {}, 2, "3 1 2\r\x04"},
+        Lesson{{"TableToAFile"}, {"3", "1", "2", "4"}, outputToAFile(), 3, ""},
+        // Rows and prompt alike are wider than the terminal.
+        Lesson{{"NarrowTerminal"}, {"--color=never", "30", "10", "20"}, terminalWide(20), 2, ""}),
+    cases::ByName());
+
+struct EarlyEnd : cases::Named {
+    int pass; // before whose row Ctrl-D is pressed
+    Wiring wiring;
+};
+
+class StepCtrlDTest : public testing::TestWithParam<EarlyEnd> {};
+
+TEST_P(StepCtrlDTest, WritesTheRestWithoutWaiting)
+{
+    const std::vector<std::string> args{"--color=never", "4", "1", "3", "2", "5"};
+    const EarlyEnd& end = GetParam();
+    const Ending plain = plainRun(args, end.wiring);
+
+    TerminalSession run(traceBinary, withStep(args), end.wiring);
+    for (int pass = 1; pass < end.pass; ++pass) {
+        ASSERT_TRUE(run.readUntil(promptFor(pass))) << run.shown();
+        run.type("\r");
+    }
+    expectWaitingBefore(run, end.pass, plain, end.wiring);
+    run.type("\x04");
+    const Ending stepped = run.finish();
+    EXPECT_EQ(stepped.status, 0) << stepped.err;
+    EXPECT_EQ(screenOf(stepped.shown, end.wiring.width).text(),
+              screenOf(plain.shown, end.wiring.width).text());
+    EXPECT_EQ(stepped.out, plain.out);
+    EXPECT_TRUE(sameSettings(stepped.settings, run.settingsBefore()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, StepCtrlDTest,
+                         testing::Values(EarlyEnd{{"AtTheFirstPass"}, 1, {}},
+                                         EarlyEnd{{"AtTheThirdPass"}, 3, {}},
+                                         EarlyEnd{{"TableToAFile"}, 2, outputToAFile()}),
+                         cases::ByName());
+
+struct Interruption : cases::Named {
+    const char* key; // typed at the terminal; or, when null, the signal is sent
+    int signal;
+};
+
+class StepSignalTest : public testing::TestWithParam<Interruption> {};
+
+TEST_P(StepSignalTest, PutsTheTerminalBackAndDiesOfTheSignal)
+{
+    const std::vector<std::string> args{"--color=never", "4", "1", "3", "2", "5"};
+    const Wiring wiring;
+    const Ending plain = plainRun(args, wiring);
+
+    TerminalSession run(traceBinary, withStep(args), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type("\r");
+    expectWaitingBefore(run, 2, plain, wiring);
+    if (GetParam().key != nullptr) {
+        run.type(GetParam().key);
+    } else {
+        run.signal(GetParam().signal);
+    }
+    const Ending ended = run.finish();
+    EXPECT_TRUE(WIFSIGNALED(ended.status)) << "status " << ended.status;
+    if (WIFSIGNALED(ended.status)) {
+        EXPECT_EQ(WTERMSIG(ended.status), GetParam().signal);
+    }
+    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+    // The prompt is gone; the rows up to the first pass's stay.
+    EXPECT_EQ(screenOf(ended.shown, wiring.width).text(),
+              screenOf(sentBeforeRow(plain.shown, true, 2), wiring.width).text());
+    EXPECT_EQ(ended.err, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, StepSignalTest,
+                         testing::Values(Interruption{{"CtrlC"}, "\x03", SIGINT},
+                                         Interruption{{"CtrlBackslash"}, "\x1c", SIGQUIT},
+                                         Interruption{{"Terminated"}, nullptr, SIGTERM},
+                                         Interruption{{"HungUp"}, nullptr, SIGHUP}),
+                         cases::ByName());
+
+struct Refusal : cases::Named {
+    std::vector<std::string> args;
+    Wiring wiring;
+    const char* message; // all of standard error
+};
+
+class StepUsageTest : public testing::TestWithParam<Refusal> {};
+
+TEST_P(StepUsageTest, IsRefusedWithOneLineAndNothingWritten)
+{
+    const Refusal& refusal = GetParam();
+    TerminalSession run(traceBinary, refusal.args, refusal.wiring);
+    const Ending ended = run.finish();
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 2)
+        << "status " << ended.status;
+    EXPECT_EQ(ended.out, "");
+    EXPECT_EQ(ended.shown, "");
+    EXPECT_EQ(ended.err, refusal.message);
+    if (refusal.wiring.terminal) {
+        EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+    }
+}
+
+constexpr const char* noTerminal =
+    "insertion-sort-trace: --step reads Enter from the terminal, and this run has none\n";
+constexpr const char* quietStep =
+    "insertion-sort-trace: --step waits before each pass row, and -q leaves them out\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StepUsageTest,
+    testing::Values(
+        Refusal{{"NoTerminal"}, {"--step", "3", "1", "2"}, withoutTerminal(), noTerminal},
+        Refusal{{"NoTerminalNumbersFromAFile"}, {"--step"}, withoutTerminal("3 1 2\n"), noTerminal},
+        Refusal{{"QuietAtATerminal"}, {"-q", "--step", "3", "1", "2"}, outputToAFile(), quietStep},
+        Refusal{{"QuietAfterStep"}, {"--step", "--quiet", "3"}, {}, quietStep},
+        Refusal{{"QuietWithoutTerminal"}, {"-q", "--step", "1"}, withoutTerminal(), quietStep}),
+    cases::ByName());
+
+} // namespace
