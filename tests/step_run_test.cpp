@@ -2,16 +2,22 @@
 // drives it: the screen after each key and after the run, against the run
 // without --step at the same terminal.
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "case_table.h"
 #include "programs.h"
+#include "run_program.h"
 #include "terminal_session.h"
 
 namespace {
@@ -237,5 +243,132 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"QuietAfterStep"}, {"--step", "--quiet", "3"}, {}, quietStep},
         Refusal{{"QuietWithoutTerminal"}, {"-q", "--step", "1"}, withoutTerminal(), quietStep}),
     cases::ByName());
+
+// The same lesson in a real terminal emulator, where tmux is installed: the
+// model of a screen above is only as right as what it knows of terminals.
+class TmuxPane {
+public:
+    explicit TmuxPane(const std::string& command)
+        : server_("insertion-sort-step-" + std::to_string(getpid()))
+    {
+        run("new-session -d -x 100 -y 40 '" + command + "'");
+    }
+
+    TmuxPane(const TmuxPane&) = delete;
+    TmuxPane& operator=(const TmuxPane&) = delete;
+
+    ~TmuxPane()
+    {
+        run("kill-server");
+    }
+
+    // What the pane shows, a line for each of its rows, trailing blanks cut.
+    [[nodiscard]] std::string capture() const
+    {
+        std::string shown;
+        std::FILE* pipe =
+            popen(("tmux -L " + server_ + " capture-pane -p 2>/dev/null").c_str(), "r");
+        if (pipe == nullptr) {
+            return shown;
+        }
+        char chunk[4096];
+        std::size_t got = 0;
+        while ((got = std::fread(chunk, 1, sizeof chunk, pipe)) > 0) {
+            shown.append(chunk, got);
+        }
+        pclose(pipe);
+        return shown;
+    }
+
+    bool waitFor(const std::string& text) const
+    {
+        for (int tries = 0; tries < 200; ++tries) {
+            if (capture().find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    void press(const std::string& key) const
+    {
+        run("send-keys " + key);
+    }
+
+private:
+    void run(const std::string& arguments) const
+    {
+        const std::string command = "tmux -L " + server_ + " -f /dev/null " + arguments;
+        if (std::system(command.c_str()) != 0 && arguments != "kill-server") {
+            ADD_FAILURE() << "failed: " << command;
+        }
+    }
+
+    std::string server_;
+};
+
+std::string fileText(const std::string& path)
+{
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// Lines with their trailing blanks cut and the empty lines at the end left
+// out, as a captured pane reads.
+std::string asCaptured(const std::string& text)
+{
+    std::string result;
+    std::stringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        result += line + "\n";
+    }
+    while (result.size() >= 2 && result.substr(result.size() - 2) == "\n\n") {
+        result.pop_back();
+    }
+    return result;
+}
+
+TEST(StepInTmux, LeavesThePaneAsThePlainRunDoes)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2"};
+    const Outcome plain = runProgram(traceBinary, {numbers});
+    ASSERT_EQ(plain.exitStatus, 0);
+
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    std::string command = "stty -g >" + at + "/before; " + traceBinary + " --step";
+    for (const std::string& number : numbers) {
+        command += " " + number;
+    }
+    command += "; echo $? >" + at + "/status.part; stty -g >" + at + "/after; mv " + at +
+               "/status.part " + at + "/status; sleep 120";
+    {
+        const TmuxPane pane(command);
+        for (int pass = 1; pass <= 3; ++pass) {
+            ASSERT_TRUE(pane.waitFor(promptFor(pass))) << pane.capture();
+            pane.press("Enter");
+        }
+        for (int tries = 0; tries < 200 && fileText(at + "/status").empty(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_EQ(fileText(at + "/status"), "0\n");
+        EXPECT_EQ(asCaptured(pane.capture()), asCaptured(plain.out));
+    }
+    EXPECT_NE(fileText(at + "/before"), "");
+    EXPECT_EQ(fileText(at + "/after"), fileText(at + "/before"));
+    for (const char* name : {"/before", "/after", "/status"}) {
+        std::remove((at + name).c_str());
+    }
+    rmdir(directory);
+}
 
 } // namespace
