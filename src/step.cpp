@@ -17,6 +17,9 @@ namespace {
 // What the waits share with the signal handlers. It is constant-initialised,
 // so a handler never meets it half made, and a handler reads only the
 // volatile flags and what was settled before they were set.
+// Room for the prompt of any pass: its words and the digits of an int.
+constexpr std::size_t promptRoom = 96;
+
 struct Terminal {
     int fd = -1;
     termios saved{};
@@ -24,7 +27,7 @@ struct Terminal {
     volatile std::sig_atomic_t prompting = 0; // a prompt stands on the terminal
     bool stepping = false;                    // open, and no Ctrl-D yet
     int pass = 0;
-    char prompt[96] = {};
+    char prompt[promptRoom] = {};
     std::size_t promptLength = 0;
 };
 
@@ -161,7 +164,7 @@ void makePrompt(Terminal& t)
     char* at = t.prompt;
     std::memcpy(at, before, sizeof before - 1);
     at += sizeof before - 1;
-    at = std::to_chars(at, at + 12, t.pass).ptr;
+    at = std::to_chars(at, t.prompt + promptRoom - sizeof after, t.pass).ptr;
     std::memcpy(at, after, sizeof after - 1);
     at += sizeof after - 1;
     t.promptLength = static_cast<std::size_t>(at - t.prompt);

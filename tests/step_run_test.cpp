@@ -280,7 +280,7 @@ public:
         return shown;
     }
 
-    bool waitFor(const std::string& text) const
+    [[nodiscard]] bool waitFor(const std::string& text) const
     {
         for (int tries = 0; tries < 200; ++tries) {
             if (capture().find(text) != std::string::npos) {
