@@ -6,9 +6,11 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -155,6 +157,38 @@ void catchUnlessIgnored(int signal, void (*handler)(int))
     }
 }
 
+void sleepFor(long milliseconds)
+{
+    constexpr long nanosecondsEach = 1000000;
+    timespec pause{0, milliseconds * nanosecondsEach};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+// When standard output is a pipe, what went into it may come out on this
+// same terminal (through tee or cat) after the prompt, and break into it:
+// so the prompt waits until the reader has taken all of it and has had a
+// moment to pass it on. A reader that has stopped reading is waited for
+// only so long.
+void letPipeDrain()
+{
+    struct stat output = {};
+    if (fstat(STDOUT_FILENO, &output) != 0 || !S_ISFIFO(output.st_mode)) {
+        return;
+    }
+    constexpr long step = 2;
+    constexpr long longest = 2000;
+    constexpr long passingOn = 30;
+    for (long waited = 0; waited < longest; waited += step) {
+        int unread = 0;
+        if (ioctl(STDOUT_FILENO, FIONREAD, &unread) != 0 || unread == 0) {
+            break;
+        }
+        sleepFor(step);
+    }
+    sleepFor(passingOn);
+}
+
 // The prompt for the coming pass, cut to one column less than the
 // terminal is wide, so that it never wraps and "\r" finds its start.
 void makePrompt(Terminal& t)
@@ -255,6 +289,7 @@ void waitBeforePassRow()
         takeUpWaiting(t);
     }
     makePrompt(t);
+    letPipeDrain();
     showPrompt(t);
     const bool more = awaitEnter(t);
     erasePrompt(t);

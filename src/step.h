@@ -13,6 +13,9 @@
 //   goes when standard output is that terminal, since every row before it
 //   ended its line. It is erased ("\r", then "\x1b[K") before the wait
 //   returns, so the screen is left as a run without the step mode leaves it.
+//   When standard output is a pipe, the prompt waits until the reader has
+//   taken what is in it (for at most two seconds) and a moment more, so
+//   that rows passed on to the terminal by tee or cat come out before it.
 // - From the first wait on, the terminal neither echoes nor edits lines,
 //   so Enter adds nothing to the screen; its signal keys still work. Its
 //   settings are put back exactly as they were when it was opened: after

@@ -127,6 +127,12 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{{"NumbersFromAFile"}, {"--color=never"}, inputFromAFile("3 1 2\n"), 2, ""},
         Lesson{{"NumbersTypedAtTheTerminal"}, {"--color=never"}, {}, 2, "3 1 2\r\x04"},
         Lesson{{"TableToAFile"}, {"3", "1", "2", "4"}, outputToAFile(), 3, ""},
+        // The rows reach the terminal through cat, in a race with the prompts.
+        Lesson{{"TableThroughAPipe"},
+               {"--color=never", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"},
+               throughCat(),
+               11,
+               ""},
         // Rows and prompt alike are wider than the terminal.
         Lesson{{"NarrowTerminal"}, {"--color=never", "30", "10", "20"}, terminalWide(20), 2, ""}),
     cases::ByName());

@@ -186,12 +186,15 @@ inline int temporaryFile(const std::string& contents = {})
 // input is given, which it then reads from a file; standard output is the
 // terminal or a file; standard error is always a file, kept off the screen.
 // With terminal false the run has no terminal at all: it starts a session of
-// its own that has none, and standard input is /dev/null.
+// its own that has none, and standard input is /dev/null. With throughCat,
+// standard output is a pipe into cat, which writes to the terminal, as
+// "program | tee" at a shell prompt would.
 struct Wiring {
     std::optional<std::string> input;
     bool outputToTerminal = true;
     bool terminal = true;
     int width = 120;
+    bool throughCat = false;
 };
 
 inline Wiring inputFromAFile(std::string text)
@@ -212,6 +215,13 @@ inline Wiring terminalWide(int columns)
 {
     Wiring wiring;
     wiring.width = columns;
+    return wiring;
+}
+
+inline Wiring throughCat()
+{
+    Wiring wiring;
+    wiring.throughCat = true;
     return wiring;
 }
 
@@ -257,6 +267,10 @@ public:
             tcgetattr(slave_, &before_);
         }
         const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
+        int pipeEnds[2] = {-1, -1};
+        if (wiring.throughCat && pipe2(pipeEnds, O_CLOEXEC) != 0) {
+            ADD_FAILURE() << "cannot make a pipe: " << std::strerror(errno);
+        }
 
         std::vector<std::string> words{path};
         words.insert(words.end(), args.begin(), args.end());
@@ -279,6 +293,9 @@ public:
             const int in = wiring.input ? inFile : (wiring.terminal ? terminal : devNull);
             dup2(in, STDIN_FILENO);
             dup2(wiring.outputToTerminal && wiring.terminal ? terminal : outFile_, STDOUT_FILENO);
+            if (wiring.throughCat) {
+                dup2(pipeEnds[1], STDOUT_FILENO);
+            }
             dup2(errFile_, STDERR_FILENO);
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
@@ -287,6 +304,17 @@ public:
         }
         if (pid_ < 0) {
             ADD_FAILURE() << "cannot fork: " << std::strerror(errno);
+        }
+        if (wiring.throughCat) {
+            cat_ = fork();
+            if (cat_ == 0) {
+                dup2(pipeEnds[0], STDIN_FILENO);
+                dup2(slave_, STDOUT_FILENO);
+                execl("/bin/cat", "cat", static_cast<char*>(nullptr));
+                _exit(127);
+            }
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
         }
         close(devNull);
         if (inFile >= 0) {
@@ -299,9 +327,11 @@ public:
 
     ~TerminalSession()
     {
-        if (pid_ > 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
+        for (const pid_t child : {pid_, cat_}) {
+            if (child > 0) {
+                kill(child, SIGKILL);
+                waitpid(child, nullptr, 0);
+            }
         }
         for (const int fd : {master_, slave_, outFile_, errFile_}) {
             if (fd >= 0) {
@@ -397,6 +427,10 @@ public:
             while (readSome(2000)) {
             }
         }
+        if (cat_ > 0) {
+            waitpid(cat_, nullptr, 0);
+            cat_ = -1;
+        }
         ending.shown = shown_;
         ending.out = readAll(outFile_);
         ending.err = readAll(errFile_);
@@ -425,6 +459,7 @@ private:
     int outFile_;
     int errFile_;
     pid_t pid_ = -1;
+    pid_t cat_ = -1;
     termios before_{};
     std::string shown_;
     std::size_t mark_ = 0;
