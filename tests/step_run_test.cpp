@@ -302,6 +302,14 @@ public:
         run("send-keys " + key);
     }
 
+    // A command line typed at the shell in the pane, and Enter; it holds no
+    // single quote.
+    void typeLine(const std::string& line) const
+    {
+        run("send-keys -l '" + line + "'");
+        press("Enter");
+    }
+
 private:
     void run(const std::string& arguments) const
     {
@@ -372,6 +380,63 @@ TEST(StepInTmux, LeavesThePaneAsThePlainRunDoes)
     EXPECT_NE(fileText(at + "/before"), "");
     EXPECT_EQ(fileText(at + "/after"), fileText(at + "/before"));
     for (const char* name : {"/before", "/after", "/status"}) {
+        std::remove((at + name).c_str());
+    }
+    rmdir(directory);
+}
+
+// Waits for a file that a shell in a pane writes when a command is over.
+std::string awaitFile(const std::string& path)
+{
+    for (int tries = 0; tries < 200 && fileText(path).empty(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return fileText(path);
+}
+
+// Ctrl-Z at the prompt of an interactive shell with job control: the shell
+// gets the terminal back as it gave it, and fg takes the lesson up again.
+TEST(StepInTmux, CtrlZHandsTheTerminalBackUntilFg)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    {
+        const TmuxPane pane("bash --norc --noprofile -i");
+        pane.typeLine("stty -g >" + at + "/before");
+        ASSERT_FALSE(awaitFile(at + "/before").empty()) << pane.capture();
+        pane.typeLine(std::string(traceBinary) + " --step --color=never 4 1 3 2");
+        ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
+        pane.press("Enter");
+        ASSERT_TRUE(pane.waitFor(promptFor(2))) << pane.capture();
+        pane.press("C-z");
+        ASSERT_TRUE(pane.waitFor("Stopped")) << pane.capture();
+        EXPECT_EQ(pane.capture().find(promptFor(2)), std::string::npos) << pane.capture();
+        pane.typeLine("stty -g >" + at + "/stopped; fg");
+        EXPECT_EQ(awaitFile(at + "/stopped"), fileText(at + "/before"));
+        ASSERT_TRUE(pane.waitFor(promptFor(2))) << pane.capture();
+        pane.press("Enter");
+        ASSERT_TRUE(pane.waitFor(promptFor(3))) << pane.capture();
+        pane.press("Enter");
+        ASSERT_TRUE(pane.waitFor("Inversions (pairs out of order) = 2")) << pane.capture();
+        pane.typeLine("echo $? >" + at + "/status; stty -g >" + at + "/after");
+        EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
+        EXPECT_EQ(awaitFile(at + "/after"), fileText(at + "/before"));
+        // The rows of the three passes, each once, and no prompt left.
+        const std::string shown = pane.capture();
+        for (const char* row : {"1 1         1      0 | 4 [1] 3  2",
+                                "2 1         2      2 | 4 [3] 1> 2",
+                                "3 2         2      2 | 4  3 [2] 1>"}) {
+            const std::size_t first = shown.find(row);
+            EXPECT_NE(first, std::string::npos) << row << " is missing from:\n" << shown;
+            EXPECT_EQ(shown.find(row, first + 1), std::string::npos) << shown;
+        }
+        EXPECT_EQ(shown.find("-- pass"), std::string::npos) << shown;
+    }
+    for (const char* name : {"/before", "/stopped", "/after", "/status"}) {
         std::remove((at + name).c_str());
     }
     rmdir(directory);
