@@ -238,7 +238,11 @@ TEST_P(StepUsageTest, IsRefusedWithOneLineAndNothingWritten)
 constexpr const char* noTerminal =
     "insertion-sort-trace: --step reads Enter from the terminal, and this run has none\n";
 constexpr const char* quietStep =
-    "insertion-sort-trace: --step waits before each pass row, and -q leaves them out\n";
+    "insertion-sort-trace: --step and -q do not go together: --step waits before each row of the "
+    "text table, which -q leaves out\n";
+constexpr const char* pictureStep =
+    "insertion-sort-trace: --step and --svg do not go together: --step waits before each row of "
+    "the text table, which --svg leaves out\n";
 
 INSTANTIATE_TEST_SUITE_P(
     Step, StepUsageTest,
@@ -247,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refusal{{"NoTerminalNumbersFromAFile"}, {"--step"}, withoutTerminal("3 1 2\n"), noTerminal},
         Refusal{{"QuietAtATerminal"}, {"-q", "--step", "3", "1", "2"}, outputToAFile(), quietStep},
         Refusal{{"QuietAfterStep"}, {"--step", "--quiet", "3"}, {}, quietStep},
-        Refusal{{"QuietWithoutTerminal"}, {"-q", "--step", "1"}, withoutTerminal(), quietStep}),
+        Refusal{{"QuietWithoutTerminal"}, {"-q", "--step", "1"}, withoutTerminal(), quietStep},
+        Refusal{{"Picture"}, {"--svg", "--step", "3", "1", "2"}, outputToAFile(), pictureStep}),
     cases::ByName());
 
 // The same lesson in a real terminal emulator, where tmux is installed: the
