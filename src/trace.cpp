@@ -4,12 +4,12 @@
 
 #include "insertion_sort.h"
 #include "inversions.h"
+#include "number_reader.h"
 #include "pass_svg.h"
 #include "pass_table.h"
 #include "step.h"
 #include "version.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,208 +20,20 @@ namespace {
 
 const char* const program = "insertion-sort-trace";
 
-// The most numbers one run sorts: enough for any lesson, few enough that the
-// quadratic sort and its inversion count stay well under a second.
-constexpr int maxNumbers = 10000;
-
-// How much of a bad token a message quotes. Reading a token stops once it is
-// known to be bad and this much of it is kept, however long it goes on.
-constexpr int quotedLength = 40;
-
-// The largest magnitude a token may reach: that of INT_MIN.
-constexpr long long magnitudeLimit = 2147483648LL;
-
-constexpr long long decimalBase = 10;
-
-struct NumberList {
-    int values[maxNumbers];
-    int count = 0;
-};
-
-// Where the numbers being read come from, for messages: an argument, by its
-// position, or standard input, by the line being read.
-struct Place {
-    bool standardInput = false;
-    long long number = 1;
-};
-
-// One number's text as it is read, a character at a time.
-struct Token {
-    char quoted[quotedLength] = {};
-    long long length = 0;
-    bool negative = false;
-    bool malformed = false; // a character with no place in a decimal integer
-    bool hasDigit = false;
-    long long magnitude = 0; // stops growing once past magnitudeLimit
-};
-
-bool isSeparator(int c)
+// One line on standard error: the program and why its input was refused.
+int refuse(const Refusal& refusal)
 {
-    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    std::fprintf(stderr, "%s: %s\n", program, refusal.text);
+    return 2;
 }
 
-bool outOfRange(const Token& token)
-{
-    return token.magnitude > (token.negative ? magnitudeLimit : magnitudeLimit - 1);
-}
-
-// Adds c to the token. False once the token is surely bad and all of it that
-// a message quotes is kept, so that reading on would change nothing.
-bool extend(Token& token, char c)
-{
-    if (token.length < quotedLength) {
-        token.quoted[token.length] = c;
-    }
-    ++token.length;
-    if (c >= '0' && c <= '9') {
-        token.hasDigit = true;
-        if (token.magnitude <= magnitudeLimit) {
-            token.magnitude = token.magnitude * decimalBase + (c - '0');
-        }
-    } else if (c == '-' && token.length == 1) {
-        token.negative = true;
-    } else {
-        token.malformed = true;
-    }
-    const bool surelyBad = token.malformed || outOfRange(token);
-    return !(surelyBad && token.length > quotedLength);
-}
-
-// Text as a message shows it: in double quotes, every byte that is not
-// printable ASCII written as \xHH, only its first quotedLength bytes, and
-// "..." after them when there were more.
-struct Quoted {
-    // Four characters a byte at the most, two quotes, "..." and the end.
-    static constexpr int room = 4 * quotedLength + 6;
-    char text[room];
-};
-
-Quoted quote(const char* text, long long length)
-{
-    Quoted quoted;
-    char* at = quoted.text;
-    *at++ = '"';
-    for (long long k = 0; k < length && k < quotedLength; ++k) {
-        const auto byte = static_cast<unsigned char>(text[k]);
-        if (byte == '"' || byte == '\\') {
-            *at++ = '\\';
-            *at++ = static_cast<char>(byte);
-        } else if (byte >= ' ' && byte <= '~') {
-            *at++ = static_cast<char>(byte);
-        } else {
-            const char* const hex = "0123456789abcdef";
-            constexpr unsigned hexBase = 16;
-            *at++ = '\\';
-            *at++ = 'x';
-            *at++ = hex[byte / hexBase];
-            *at++ = hex[byte % hexBase];
-        }
-    }
-    *at++ = '"';
-    if (length > quotedLength) {
-        *at++ = '.';
-        *at++ = '.';
-        *at++ = '.';
-    }
-    *at = '\0';
-    return quoted;
-}
-
-// One line on standard error: the program, the place, the token, what is
-// wrong with it.
-void refuse(const Place& place, const Token& token, const char* wrong)
-{
-    const Quoted quoted = quote(token.quoted, token.length);
-    if (place.standardInput) {
-        std::fprintf(stderr,
-                     "%s: line %lld of standard input: %s %s\n",
-                     program,
-                     place.number,
-                     quoted.text,
-                     wrong);
-    } else {
-        std::fprintf(
-            stderr, "%s: argument %lld: %s %s\n", program, place.number, quoted.text, wrong);
-    }
-}
-
-// Judges a whole token: adds its value to the list, or says what is wrong
-// with it and returns false.
-bool take(const Token& token, const Place& place, NumberList& list)
-{
-    const bool malformed = token.malformed || !token.hasDigit;
-    const char* wrong = nullptr;
-    if (malformed) {
-        wrong = "is not a decimal integer";
-    } else if (outOfRange(token)) {
-        wrong = "is outside the int range, -2147483648 to 2147483647";
-    } else if (list.count == maxNumbers) {
-        wrong = "is one number too many: a run sorts at most 10000";
-    } else {
-        const long long value = token.negative ? -token.magnitude : token.magnitude;
-        list.values[list.count++] = static_cast<int>(value);
-        return true;
-    }
-    refuse(place, token, wrong);
-    return false;
-}
-
-// Reads numbers separated by white space and commas, a character a call of
-// next() until it returns EOF, into the list. Returns false after saying
-// what was wrong, at the first bad token or the first number too many.
-template <typename NextChar> bool readNumbers(NextChar next, Place place, NumberList& list)
-{
-    Token token;
-    bool inToken = false;
-    for (;;) {
-        const int c = next();
-        if (c == EOF || isSeparator(c)) {
-            if (inToken && !take(token, place, list)) {
-                return false;
-            }
-            inToken = false;
-            if (c == EOF) {
-                return true;
-            }
-            if (c == '\n' && place.standardInput) {
-                ++place.number;
-            }
-            continue;
-        }
-        if (!inToken) {
-            token = Token{};
-            inToken = true;
-        }
-        if (!extend(token, static_cast<char>(c))) {
-            return take(token, place, list);
-        }
-    }
-}
-
-bool readArgument(const char* text, long long position, NumberList& list)
-{
-    return readNumbers(
-        [&text] {
-            return *text == '\0' ? EOF : static_cast<int>(static_cast<unsigned char>(*text++));
-        },
-        Place{false, position},
-        list);
-}
-
-bool readStandardInput(NumberList& list)
+bool readStandardInput(NumberList& list, Refusal& refusal)
 {
     if (isatty(STDIN_FILENO) == 1) {
         std::fprintf(
             stderr, "%s: reading numbers from the terminal; end them with Ctrl-D\n", program);
     }
-    if (!readNumbers([] { return std::getchar(); }, Place{true, 1}, list)) {
-        return false;
-    }
-    if (std::ferror(stdin) != 0) {
-        std::fprintf(stderr, "%s: cannot read standard input: %s\n", program, std::strerror(errno));
-        return false;
-    }
-    return true;
+    return readStream(stdin, list, refusal);
 }
 
 // An argument that begins with '-' is an option, unless a digit follows it
@@ -391,7 +203,8 @@ int main(int argc, char** argv)
 {
     // Everything is read before anything is written, so that bad input
     // leaves standard output empty.
-    NumberList list;
+    static NumberList list;
+    Refusal refusal;
     bool quiet = false;
     ColourChoice colour = ColourChoice::Auto;
     bool svg = false;
@@ -402,8 +215,8 @@ int main(int argc, char** argv)
         const char* arg = argv[k];
         if (optionsEnd || !isOption(arg)) {
             numbersGiven = true;
-            if (!readArgument(arg, k, list)) {
-                return 2;
+            if (!readArgument(arg, k, list, refusal)) {
+                return refuse(refusal);
             }
         } else if (std::strcmp(arg, "--") == 0) {
             optionsEnd = true;
@@ -437,8 +250,8 @@ int main(int argc, char** argv)
     if (!outputOptionsAgree(quiet, svg, step)) {
         return 2;
     }
-    if (!numbersGiven && !readStandardInput(list)) {
-        return 2;
+    if (!numbersGiven && !readStandardInput(list, refusal)) {
+        return refuse(refusal);
     }
     const char* const source = numbersGiven ? "the command line" : "standard input";
     if (list.count == 0) {

@@ -1,0 +1,220 @@
+// The reading of numbers: a byte at a time, into a token that keeps only what
+// its message quotes, judged when it ends.
+
+#include "number_reader.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// The largest magnitude a token may reach: that of INT_MIN.
+constexpr long long magnitudeLimit = 2147483648LL;
+
+constexpr long long decimalBase = 10;
+
+// Where the numbers being read come from, for messages: an argument, by its
+// position, or standard input, by the line being read.
+struct Place {
+    bool standardInput = false;
+    long long number = 1;
+};
+
+// One number's text as it is read, a character at a time.
+struct Token {
+    char quoted[quotedLength] = {};
+    long long length = 0;
+    bool negative = false;
+    bool malformed = false; // a character with no place in a decimal integer
+    bool hasDigit = false;
+    long long magnitude = 0; // stops growing once past magnitudeLimit
+};
+
+bool isSeparator(int c)
+{
+    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool outOfRange(const Token& token)
+{
+    return token.magnitude > (token.negative ? magnitudeLimit : magnitudeLimit - 1);
+}
+
+// Adds c to the token. False once reading on could change nothing that the
+// token's message says: it is malformed, which nothing after can mend, and
+// all of it that is quoted is kept; or it is a run of digits past the int
+// range longer than longestDigitRun.
+bool extend(Token& token, char c)
+{
+    if (token.length < quotedLength) {
+        token.quoted[token.length] = c;
+    }
+    ++token.length;
+    if (c >= '0' && c <= '9') {
+        token.hasDigit = true;
+        if (token.magnitude <= magnitudeLimit) {
+            token.magnitude = token.magnitude * decimalBase + (c - '0');
+        }
+    } else if (c == '-' && token.length == 1) {
+        token.negative = true;
+    } else {
+        token.malformed = true;
+    }
+    if (token.malformed) {
+        return token.length <= quotedLength;
+    }
+    return !(outOfRange(token) && token.length > longestDigitRun);
+}
+
+// The message of a refused token: its place, its text, what is wrong.
+void refuse(const Place& place, const Token& token, const char* wrong, Refusal& refusal)
+{
+    const Quoted quoted = quote(token.quoted, token.length);
+    if (place.standardInput) {
+        std::snprintf(refusal.text,
+                      sizeof refusal.text,
+                      "line %lld of standard input: %s %s",
+                      place.number,
+                      quoted.text,
+                      wrong);
+    } else {
+        std::snprintf(refusal.text,
+                      sizeof refusal.text,
+                      "argument %lld: %s %s",
+                      place.number,
+                      quoted.text,
+                      wrong);
+    }
+}
+
+// Judges a whole token: adds its value to the list, or says what is wrong
+// with it and returns false.
+bool take(const Token& token, const Place& place, NumberList& list, Refusal& refusal)
+{
+    const bool malformed = token.malformed || !token.hasDigit;
+    const char* wrong = nullptr;
+    if (malformed) {
+        wrong = "is not a decimal integer";
+    } else if (outOfRange(token)) {
+        wrong = "is outside the int range, -2147483648 to 2147483647";
+    } else if (list.count == maxNumbers) {
+        wrong = "is one number too many: a run sorts at most 10000";
+    } else {
+        const long long value = token.negative ? -token.magnitude : token.magnitude;
+        list.values[list.count++] = static_cast<int>(value);
+        return true;
+    }
+    refuse(place, token, wrong, refusal);
+    return false;
+}
+
+// Reads numbers separated by white space and commas, a character a call of
+// next() until it returns EOF, into the list. Returns false after saying
+// what was wrong, at the first bad token or the first number too many. On
+// standard input a CR, a LF or a CR LF ends one line.
+template <typename NextChar>
+bool readNumbers(NextChar next, Place place, NumberList& list, Refusal& refusal)
+{
+    Token token;
+    bool inToken = false;
+    bool afterCarriageReturn = false;
+    for (;;) {
+        const int c = next();
+        if (c == EOF || isSeparator(c)) {
+            if (inToken && !take(token, place, list, refusal)) {
+                return false;
+            }
+            inToken = false;
+            if (c == EOF) {
+                return true;
+            }
+            const bool endsLine = c == '\r' || (c == '\n' && !afterCarriageReturn);
+            if (endsLine && place.standardInput) {
+                ++place.number;
+            }
+            afterCarriageReturn = c == '\r';
+            continue;
+        }
+        afterCarriageReturn = false;
+        if (!inToken) {
+            token = Token{};
+            inToken = true;
+        }
+        if (!extend(token, static_cast<char>(c))) {
+            return take(token, place, list, refusal);
+        }
+    }
+}
+
+} // namespace
+
+Quoted quote(const char* text, long long length)
+{
+    Quoted quoted{};
+    char* at = quoted.text;
+    *at++ = '"';
+    for (long long k = 0; k < length && k < quotedLength; ++k) {
+        const auto byte = static_cast<unsigned char>(text[k]);
+        if (byte == '"' || byte == '\\') {
+            *at++ = '\\';
+            *at++ = static_cast<char>(byte);
+        } else if (byte >= ' ' && byte <= '~') {
+            *at++ = static_cast<char>(byte);
+        } else {
+            const char* const hex = "0123456789abcdef";
+            constexpr unsigned hexBase = 16;
+            *at++ = '\\';
+            *at++ = 'x';
+            *at++ = hex[byte / hexBase];
+            *at++ = hex[byte % hexBase];
+        }
+    }
+    *at++ = '"';
+    if (length > quotedLength) {
+        *at++ = '.';
+        *at++ = '.';
+        *at++ = '.';
+    }
+    *at = '\0';
+    return quoted;
+}
+
+bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal)
+{
+    return readNumbers(
+        [&text] {
+            return *text == '\0' ? EOF : static_cast<int>(static_cast<unsigned char>(*text++));
+        },
+        Place{false, position},
+        list,
+        refusal);
+}
+
+bool readStream(std::FILE* in, NumberList& list, Refusal& refusal)
+{
+    // The cause of a failed read, taken where it happens: judging the token
+    // that the failure cut short may call into the C library.
+    int readError = 0;
+    const bool read = readNumbers(
+        [in, &readError] {
+            const int c = std::getc(in);
+            if (c == EOF && std::ferror(in) != 0) {
+                readError = errno;
+            }
+            return c;
+        },
+        Place{true, 1},
+        list,
+        refusal);
+    // A token cut short by the failure was judged on part of its text: the
+    // failure is what went wrong.
+    if (std::ferror(in) != 0) {
+        std::snprintf(refusal.text,
+                      sizeof refusal.text,
+                      "cannot read standard input: %s",
+                      std::strerror(readError));
+        return false;
+    }
+    return read;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// The numbers of insertion-sort-trace, read from its arguments or from its
+// standard input. The reader knows nothing of options, of the run or of its
+// output: it fills a list or hands back the one message that says why not.
+//
+// Accepted: tokens separated by any mix of ' ', ',', '\t', '\n', '\r', '\v'
+// and '\f', each an optional leading '-' and one or more decimal digits whose
+// value is an int (leading zeros are fine, "-0" is 0), at most maxNumbers of
+// them in one list, however many calls fill it.
+//
+// Refused, at the first bad token, with one of these messages:
+//   PLACE: TEXT is not a decimal integer   (a byte no decimal integer has, or no digit)
+//   PLACE: TEXT is outside the int range, -2147483648 to 2147483647
+//   PLACE: TEXT is one number too many: a run sorts at most 10000
+//   cannot read standard input: REASON     (the stream failed; REASON is strerror's)
+// PLACE is "argument K", the position the caller gives, or "line L of
+// standard input", where a CR, a LF and a CR LF each end one line. TEXT is the
+// token as quote() shows it. The first reason that applies is given, and a
+// token is judged whole however long it is, with one exception, so that an
+// endless stream of digits is refused without being read to its end: a token
+// whose first longestDigitRun + 1 bytes are an optional minus and digits of a
+// value outside the int range is refused as outside the range after them,
+// whatever follows.
+//
+// Memory: besides the caller's list, a token's first quotedLength bytes and a
+// few counters, whatever arrives.
+
+#include <cstdio>
+
+// The most numbers one run sorts: enough for any lesson, few enough that the
+// quadratic sort and its inversion count stay well under a second.
+constexpr int maxNumbers = 10000;
+
+// How much of a bad token a message quotes.
+constexpr int quotedLength = 40;
+
+// How far a run of digits past the int range is read before it is refused:
+// far beyond anything typed or pasted, and short of a stream that never ends.
+constexpr long long longestDigitRun = 65536;
+
+// Forty kilobytes: give it static storage, not a place on the stack.
+struct NumberList {
+    int values[maxNumbers];
+    int count = 0;
+};
+
+// Text as a message shows it: in double quotes, '"' and '\' escaped with a
+// backslash, every other byte that is not printable ASCII written as \xHH,
+// only the first quotedLength bytes, and "..." after the closing quote when
+// there were more.
+struct Quoted {
+    // Four characters a byte at the most, two quotes, "..." and the end.
+    static constexpr int room = 4 * quotedLength + 6;
+    char text[room];
+};
+
+Quoted quote(const char* text, long long length);
+
+// Why the input was refused: one line's text without the program's name and
+// without the newline. Empty until a read refuses.
+struct Refusal {
+    static constexpr int room = Quoted::room + 160;
+    char text[room] = {};
+};
+
+// Reads the numbers of one argument, text up to its '\0', into the list.
+// False, with the refusal filled in, at the first bad token.
+bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal);
+
+// Reads the numbers of a stream to its end into the list, naming it
+// standard input in messages. False, with the refusal filled in, at the
+// first bad token or when reading fails; it then stops reading.
+bool readStream(std::FILE* in, NumberList& list, Refusal& refusal);
