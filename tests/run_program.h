@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -20,10 +21,17 @@
 
 #include <gtest/gtest.h>
 
-enum class Output { File, DevFull, Closed };
+// DeadPipe is a pipe whose reader is gone before the program starts; with
+// SIGPIPE at its default, as for every other output, or ignored, as a caller
+// may leave it.
+enum class Output { File, DevFull, Closed, DeadPipe, DeadPipeSigpipeIgnored };
+
+// Standard input: what is typed, or a directory, or none: closed.
+enum class Input { Typed, Directory, Closed };
 
 struct Outcome {
     int exitStatus = -1; // -1 unless the program exited normally
+    int signal = 0;      // the signal that ended it, if one did
     std::string out;
     std::string err;
     // The program's peak resident memory; it counts this process's own
@@ -48,6 +56,7 @@ struct Invocation {
     Output output;
     bool terminal;
     int repeat = 1; // a long input without this process ever holding it
+    Input from = Input::Typed;
 };
 
 inline std::string readFromStart(std::FILE* file)
@@ -91,10 +100,26 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
         }
     }
 
+    // The reader is gone before the program starts: no race with one that
+    // reads a little and quits.
+    int pipeEnds[2] = {-1, -1};
+    const bool deadPipe =
+        call.output == Output::DeadPipe || call.output == Output::DeadPipeSigpipeIgnored;
+    if (deadPipe) {
+        if (pipe(pipeEnds) != 0) {
+            ADD_FAILURE() << "cannot make a pipe: " << std::strerror(errno);
+        }
+        close(pipeEnds[0]);
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(
-        &actions, call.terminal ? terminalSide : fileno(in), STDIN_FILENO);
+    if (call.from == Input::Directory) {
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/", O_RDONLY, 0);
+    } else {
+        posix_spawn_file_actions_adddup2(
+            &actions, call.terminal ? terminalSide : fileno(in), STDIN_FILENO);
+    }
     switch (call.output) {
     case Output::File:
         posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
@@ -105,8 +130,30 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
     case Output::Closed:
         posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
         break;
+    case Output::DeadPipe:
+    case Output::DeadPipeSigpipeIgnored:
+        posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        break;
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
+    // Closed last, so that no file opened for the program can land on it.
+    if (call.from == Input::Closed) {
+        posix_spawn_file_actions_addclose(&actions, STDIN_FILENO);
+    }
+
+    // SIGPIPE as a shell leaves it, at its default, whatever this process
+    // does with it; or ignored, which the program inherits.
+    const bool ignoreSigpipe = call.output == Output::DeadPipeSigpipeIgnored;
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t defaulted;
+    sigemptyset(&defaulted);
+    if (!ignoreSigpipe) {
+        sigaddset(&defaulted, SIGPIPE);
+    }
+    posix_spawnattr_setsigdefault(&attributes, &defaulted);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    const auto sigpipeBefore = ignoreSigpipe ? std::signal(SIGPIPE, SIG_IGN) : SIG_DFL;
 
     std::vector<std::string> words{path};
     words.insert(words.end(), call.args.begin(), call.args.end());
@@ -118,8 +165,16 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
     argv.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int spawned =
+        posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    if (ignoreSigpipe) {
+        std::signal(SIGPIPE, sigpipeBefore);
+    }
+    if (deadPipe) {
+        close(pipeEnds[1]);
+    }
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << path << ": " << std::strerror(spawned);
     } else {
@@ -127,6 +182,7 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
         rusage usage{};
         wait4(pid, &status, 0, &usage);
         run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         run.maxRssKiB = usage.ru_maxrss;
         run.inputRead = lseek(fileno(in), 0, SEEK_CUR);
         run.out = readFromStart(out);

@@ -1,6 +1,7 @@
 // Runs insertion-sort as a user would and reads what it wrote.
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -297,8 +298,58 @@ INSTANTIATE_TEST_SUITE_P(
                     LostOutputCase{{"TraceHelpToAFullDisk"},
                                    traceBinary,
                                    {{"--help"}, "", Output::DevFull},
-                                   "insertion-sort-trace: write error: No space left on device\n"}),
+                                   "insertion-sort-trace: write error: No space left on device\n"},
+                    LostOutputCase{{"DeadPipeSigpipeIgnored"},
+                                   insertionSortBinary,
+                                   {{}, "", Output::DeadPipeSigpipeIgnored},
+                                   "insertion-sort: write error: Broken pipe\n"},
+                    LostOutputCase{{"TraceDeadPipeSigpipeIgnored"},
+                                   traceBinary,
+                                   {{"3", "1", "2"}, "", Output::DeadPipeSigpipeIgnored},
+                                   "insertion-sort-trace: write error: Broken pipe\n"}),
     cases::ByName());
+
+// A reader that is gone ends either program by SIGPIPE, at its default, as
+// it ends other commands: the shell sees 141, and nothing is said.
+TEST(DeadPipe, EndsBothProgramsQuietlyBySigpipe)
+{
+    const std::pair<const char*, Invocation> runs[] = {
+        {insertionSortBinary, {{}, "", Output::DeadPipe}},
+        {traceBinary, {{"3", "1", "2"}, "", Output::DeadPipe}},
+        {traceBinary, {{"-q"}, "2 1\n", Output::DeadPipe}},
+    };
+    for (const auto& [program, call] : runs) {
+        const Outcome run = runProgram(program, call);
+        EXPECT_EQ(run.signal, SIGPIPE) << program;
+        EXPECT_EQ(run.exitStatus, -1) << program;
+        EXPECT_EQ(run.err, "") << program;
+    }
+}
+
+// Under `ulimit -s 16`, a 16 KiB stack, both programs write what they write
+// with room to spare.
+TEST(SmallStack, ChangesNothingInEitherProgram)
+{
+    std::string tenThousand;
+    for (int k = 0; k < 10000; ++k) {
+        tenThousand += std::to_string((k * 7919) % 10007 - 5000) + "\n";
+    }
+    const std::pair<const char*, Invocation> runs[] = {
+        {insertionSortBinary, {}},
+        {traceBinary, {{"5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"}}},
+        {traceBinary, {{"--quiet"}, tenThousand}},
+    };
+    for (const auto& [program, call] : runs) {
+        Invocation limited = call;
+        limited.args = {"-c", "ulimit -s 16 && exec \"$0\" \"$@\"", program};
+        limited.args.insert(limited.args.end(), call.args.begin(), call.args.end());
+        const SameSecond same = runWithinOneSecond({{"/bin/sh", limited}, {program, call}});
+        EXPECT_EQ(same.runs[0].exitStatus, 0) << program;
+        EXPECT_EQ(same.runs[0].err, "") << program;
+        EXPECT_EQ(same.runs[0].out, same.runs[1].out) << program;
+        EXPECT_EQ(same.runs[1].exitStatus, 0) << program;
+    }
+}
 
 // bench/floor.c is what start-up cost is measured against, so it must go on
 // doing the same work: within one second both write the same bytes.

@@ -1,6 +1,7 @@
 // Runs insertion-sort-trace as a user would and reads what it wrote.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -61,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadInput : cases::Named {
     Invocation call;
-    const char* message; // all of standard error
+    std::string message; // all of standard error
 };
 
 class BadInputTest : public testing::TestWithParam<BadInput> {};
@@ -75,6 +76,15 @@ TEST_P(BadInputTest, IsRefusedWithOneLineAndNothingWritten)
 }
 
 const std::string fiftyLetters(50, 'a');
+const std::string fortyOnes(40, '1');
+const std::string xOnLine3 =
+    "insertion-sort-trace: line 3 of standard input: \"x\" is not a decimal integer\n";
+
+std::string longOnesNotDecimal(const std::string& place)
+{
+    return "insertion-sort-trace: " + place + ": \"" + fortyOnes +
+           "\"... is not a decimal integer\n";
+}
 
 // --svg and the numbers 1 to count.
 std::vector<std::string> svgOf(int count)
@@ -171,8 +181,46 @@ INSTANTIATE_TEST_SUITE_P(
                  "insertion-sort-trace: argument 3: \"1e3\" is not a decimal integer\n"},
         BadInput{{"SvgOfNoNumbers"},
                  {{"--svg"}, " \n"},
-                 "insertion-sort-trace: standard input holds no numbers\n"}),
+                 "insertion-sort-trace: standard input holds no numbers\n"},
+        // Past the int range within the quoted forty bytes, and then a
+        // letter: the reason is the letter's, at 41 bytes as at 42.
+        BadInput{{"LetterAfterFortyOnes"}, {{fortyOnes + "x"}}, longOnesNotDecimal("argument 1")},
+        BadInput{
+            {"LetterAfterFortyOneOnes"}, {{fortyOnes + "1x"}}, longOnesNotDecimal("argument 1")},
+        BadInput{{"LetterAfterFortyOnesOnStandardInput"},
+                 {{}, fortyOnes + "x\n"},
+                 longOnesNotDecimal("line 1 of standard input")},
+        BadInput{{"LetterAfterFortyOneOnesOnStandardInput"},
+                 {{}, fortyOnes + "1x\n"},
+                 longOnesNotDecimal("line 1 of standard input")},
+        BadInput{{"FortyOneOnes"},
+                 {{fortyOnes + "1"}},
+                 "insertion-sort-trace: argument 1: \"" + fortyOnes +
+                     "\"... is outside the int range, -2147483648 to 2147483647\n"},
+        // A CR, a LF and a CR LF each end one line.
+        BadInput{{"LinesEndAtCarriageReturns"}, {{}, "3\r1\rx\r"}, xOnLine3},
+        BadInput{{"LinesEndAtLineFeeds"}, {{}, "3\n1\nx\n"}, xOnLine3},
+        BadInput{{"LinesEndAtCarriageReturnLineFeeds"}, {{}, "3\r\n1\r\nx\r\n"}, xOnLine3},
+        BadInput{{"LineEndsMixed"}, {{}, "3\r\r\nx\r\n"}, xOnLine3},
+        BadInput{{"LineFeedThenCarriageReturnAreTwo"}, {{}, "3\n\rx"}, xOnLine3}),
     cases::ByName());
+
+// Standard input that cannot be read is refused as bad input is.
+TEST(TraceStandardInput, UnreadableIsRefused)
+{
+    const std::pair<Input, const char*> inputs[] = {
+        {Input::Directory, "insertion-sort-trace: cannot read standard input: Is a directory\n"},
+        {Input::Closed, "insertion-sort-trace: cannot read standard input: Bad file descriptor\n"},
+    };
+    for (const auto& [from, message] : inputs) {
+        Invocation call({"-q"});
+        call.from = from;
+        const Outcome run = runProgram(traceBinary, call);
+        EXPECT_EQ(run.exitStatus, 2) << message;
+        EXPECT_EQ(run.out, "") << message;
+        EXPECT_EQ(run.err, message);
+    }
+}
 
 struct TranscriptCase : cases::Named {
     Invocation call;
