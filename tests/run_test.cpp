@@ -330,6 +330,9 @@ TEST(DeadPipe, EndsBothProgramsQuietlyBySigpipe)
 // with room to spare.
 TEST(SmallStack, ChangesNothingInEitherProgram)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's own start-up at times needs more than 16 KiB of stack";
+#endif
     std::string tenThousand;
     for (int k = 0; k < 10000; ++k) {
         tenThousand += std::to_string((k * 7919) % 10007 - 5000) + "\n";
@@ -346,7 +349,10 @@ TEST(SmallStack, ChangesNothingInEitherProgram)
         const SameSecond same = runWithinOneSecond({{"/bin/sh", limited}, {program, call}});
         EXPECT_EQ(same.runs[0].exitStatus, 0) << program;
         EXPECT_EQ(same.runs[0].err, "") << program;
-        EXPECT_EQ(same.runs[0].out, same.runs[1].out) << program;
+        // Compared whole, not shown whole: a listing of 10,000 numbers.
+        EXPECT_TRUE(same.runs[0].out == same.runs[1].out)
+            << program << " wrote " << same.runs[0].out.size() << " bytes, not "
+            << same.runs[1].out.size();
         EXPECT_EQ(same.runs[1].exitStatus, 0) << program;
     }
 }
