@@ -10,7 +10,7 @@
 // them in one list, however many calls fill it.
 //
 // Refused, at the first bad token, with one of these messages:
-//   PLACE: TEXT is not a decimal integer   (a byte no decimal integer has, or no digit)
+//   PLACE: TEXT is not a decimal integer   (a byte out of place in one, or no digit)
 //   PLACE: TEXT is outside the int range, -2147483648 to 2147483647
 //   PLACE: TEXT is one number too many: a run sorts at most 10000
 //   cannot read standard input: REASON     (the stream failed; REASON is strerror's)

@@ -57,7 +57,7 @@ inline std::string quoted(std::string_view token)
 {
     std::string text = "\"";
     for (std::size_t k = 0; k < token.size() && k < 40; ++k) {
-        const unsigned char byte = static_cast<unsigned char>(token[k]);
+        const auto byte = static_cast<unsigned char>(token[k]);
         if (byte == '"' || byte == '\\') {
             text += '\\';
             text += static_cast<char>(byte);
@@ -143,9 +143,8 @@ inline Reading ofArguments(const std::vector<std::string>& arguments)
 {
     Reading reading;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
-        const std::string place = "argument " + std::to_string(k + 1);
-        if (!take(
-                arguments[k], [&place](std::size_t) { return place; }, reading)) {
+        const auto place = [k](std::size_t) { return "argument " + std::to_string(k + 1); };
+        if (!take(arguments[k], place, reading)) {
             break;
         }
     }

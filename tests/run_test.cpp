@@ -344,7 +344,7 @@ TEST(SmallStack, ChangesNothingInEitherProgram)
     };
     for (const auto& [program, call] : runs) {
         Invocation limited = call;
-        limited.args = {"-c", "ulimit -s 16 && exec \"$0\" \"$@\"", program};
+        limited.args = {"-c", R"(ulimit -s 16 && exec "$0" "$@")", program};
         limited.args.insert(limited.args.end(), call.args.begin(), call.args.end());
         const SameSecond same = runWithinOneSecond({{"/bin/sh", limited}, {program, call}});
         EXPECT_EQ(same.runs[0].exitStatus, 0) << program;
