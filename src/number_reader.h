@@ -39,9 +39,11 @@ constexpr int quotedLength = 40;
 // far beyond anything typed or pasted, and short of a stream that never ends.
 constexpr long long longestDigitRun = 65536;
 
-// Forty kilobytes: give it static storage, not a place on the stack.
+// Forty kilobytes: give it static storage, not a place on the stack. Every
+// member has its initial value, so that a static list is set up at compile
+// time, with no guard that would need the C++ runtime library.
 struct NumberList {
-    int values[maxNumbers];
+    int values[maxNumbers] = {};
     int count = 0;
 };
 
