@@ -3,9 +3,8 @@
 // that of the bytes it writes, not of the rows it lays out.
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
-#include <numeric>
-#include <random>
 #include <vector>
 
 #include <fcntl.h>
@@ -13,33 +12,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "inputs.h"
 #include "insertion_sort.h"
 #include "pass_table.h"
 
 namespace {
-
-enum class Input { Random, Ascending, NonIncreasing };
-
-std::vector<int> makeInput(Input kind, int N)
-{
-    std::vector<int> a(static_cast<std::size_t>(N));
-    switch (kind) {
-    case Input::Random: {
-        constexpr unsigned seed = 20261221U;
-        std::mt19937 generator(seed);
-        std::uniform_int_distribution<int> value(1, N);
-        std::generate(a.begin(), a.end(), [&] { return value(generator); });
-        break;
-    }
-    case Input::Ascending:
-        std::iota(a.begin(), a.end(), 1);
-        break;
-    case Input::NonIncreasing:
-        std::iota(a.rbegin(), a.rend(), 1);
-        break;
-    }
-    return a;
-}
 
 // Standard output points at /dev/null while it lives, as in a user's
 // `insertion-sort-trace > /dev/null`.
@@ -88,21 +65,21 @@ void tableSpeed(benchmark::State& state, Input kind)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
 }
 
-constexpr int smallestN = 100;
+constexpr int smallestTable = 100;
+constexpr int largestTable = 10000;
 constexpr int sizeStep = 10;
-constexpr int largestN = 10000;
 
 BENCHMARK_CAPTURE(tableSpeed, ascending, Input::Ascending)
     ->RangeMultiplier(sizeStep)
-    ->Range(smallestN, largestN)
+    ->Range(smallestTable, largestTable)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tableSpeed, random, Input::Random)
     ->RangeMultiplier(sizeStep)
-    ->Range(smallestN, largestN)
+    ->Range(smallestTable, largestTable)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(tableSpeed, nonincreasing, Input::NonIncreasing)
     ->RangeMultiplier(sizeStep)
-    ->Range(smallestN, largestN)
+    ->Range(smallestTable, largestTable)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 // growth rates.
 
 #include "insertion_sort.h"
+#include "quote.h"
 #include "version.h"
 
 #include <cerrno>
@@ -312,48 +313,17 @@ struct Request {
 constexpr unsigned long long largestSeed = 4294967295ULL;
 static_assert(largestSeed == std::numeric_limits<unsigned>::max(), "srand takes 32-bit seeds");
 
-// How much of an argument a message quotes.
-constexpr int quotedLength = 40;
-
 // One line on standard error about argument `position`: `before`, then the
-// argument in double quotes (its first quotedLength bytes, every byte that
-// is not printable ASCII as \xHH, "..." when it goes on), then `after`.
+// argument as quote() shows it, then `after`.
 void refuse(int position, const char* before, const char* arg, const char* after)
 {
-    constexpr int room = 4 * quotedLength + 6; // four characters a byte, quotes, "...", end
-    char quoted[room];
-    char* at = quoted;
-    *at++ = '"';
-    int k = 0;
-    for (; arg[k] != '\0' && k < quotedLength; ++k) {
-        const auto byte = static_cast<unsigned char>(arg[k]);
-        if (byte == '"' || byte == '\\') {
-            *at++ = '\\';
-            *at++ = static_cast<char>(byte);
-        } else if (byte >= ' ' && byte <= '~') {
-            *at++ = static_cast<char>(byte);
-        } else {
-            const char* const hex = "0123456789abcdef";
-            constexpr unsigned hexBase = 16;
-            *at++ = '\\';
-            *at++ = 'x';
-            *at++ = hex[byte / hexBase];
-            *at++ = hex[byte % hexBase];
-        }
-    }
-    *at++ = '"';
-    if (arg[k] != '\0') {
-        *at++ = '.';
-        *at++ = '.';
-        *at++ = '.';
-    }
-    *at = '\0';
+    const auto length = static_cast<long long>(std::strlen(arg));
     std::fprintf(stderr,
                  "%s: argument %d: %s%s%s (see --help)\n",
                  demonstration,
                  position,
                  before,
-                 quoted,
+                 quote(arg, length).text,
                  after);
 }
 

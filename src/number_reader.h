@@ -26,14 +26,13 @@
 // Memory: besides the caller's list, a token's first quotedLength bytes and a
 // few counters, whatever arrives.
 
+#include "quote.h"
+
 #include <cstdio>
 
 // The most numbers one run sorts: enough for any lesson, few enough that the
 // quadratic sort and its inversion count stay well under a second.
 constexpr int maxNumbers = 10000;
-
-// How much of a bad token a message quotes.
-constexpr int quotedLength = 40;
 
 // How far a run of digits past the int range is read before it is refused:
 // far beyond anything typed or pasted, and short of a stream that never ends.
@@ -46,18 +45,6 @@ struct NumberList {
     int values[maxNumbers] = {};
     int count = 0;
 };
-
-// Text as a message shows it: in double quotes, '"' and '\' escaped with a
-// backslash, every other byte that is not printable ASCII written as \xHH,
-// only the first quotedLength bytes, and "..." after the closing quote when
-// there were more.
-struct Quoted {
-    // Four characters a byte at the most, two quotes, "..." and the end.
-    static constexpr int room = 4 * quotedLength + 6;
-    char text[room];
-};
-
-Quoted quote(const char* text, long long length);
 
 // Why the input was refused: one line's text without the program's name and
 // without the newline. Empty until a read refuses.

@@ -12,6 +12,7 @@
 #include "counters.h"
 #include "insertion_sort.h"
 #include "pass_table.h"
+#include "run_program.h"
 #include "stdout_capture.h"
 
 namespace {
@@ -20,19 +21,6 @@ std::string tableOf(std::vector<int> input)
 {
     return flushedBy(
         [&] { writePassTable(input.data(), static_cast<int>(input.size()), TableStyle{}); });
-}
-
-std::vector<std::string> rowsOf(const std::string& text)
-{
-    std::vector<std::string> rows;
-    std::size_t begin = 0;
-    for (std::size_t end = text.find('\n'); end != std::string::npos;
-         end = text.find('\n', begin)) {
-        rows.push_back(text.substr(begin, end - begin));
-        begin = end + 1;
-    }
-    EXPECT_EQ(begin, text.size()) << "the table does not end with a newline";
-    return rows;
 }
 
 const char* const title = "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
@@ -68,7 +56,7 @@ class PassTableWidths : public testing::TestWithParam<WidthCase> {};
 
 TEST_P(PassTableWidths, LayOutTheRows)
 {
-    const std::vector<std::string> rows = rowsOf(tableOf(GetParam().input));
+    const std::vector<std::string> rows = lines(tableOf(GetParam().input));
     ASSERT_GE(rows.size(), 2 + GetParam().rows.size());
     EXPECT_EQ(rows[0], "");
     EXPECT_EQ(rows[1], title);
@@ -135,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PassTableWidths, SwapsColumnWidensWithTheMostASortCanCost)
 {
     std::vector<int> input(450, 1);
-    const std::vector<std::string> rows = rowsOf(tableOf(input));
+    const std::vector<std::string> rows = lines(tableOf(input));
     ASSERT_GE(rows.size(), 4U);
     EXPECT_EQ(rows[2].substr(0, 27), "  i   j  compares   swaps |");
     EXPECT_EQ(rows[4].substr(0, 27), "  1   1         1       0 |");
@@ -251,7 +239,7 @@ void expectRowsFollowTheModel(const std::vector<int>& input)
 {
     const int N = static_cast<int>(input.size());
     const CounterSnapshot before;
-    const std::vector<std::string> rows = rowsOf(tableOf(input));
+    const std::vector<std::string> rows = lines(tableOf(input));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(N + 4));
 
     int value = widthOf(N - 1);
