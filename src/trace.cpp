@@ -169,6 +169,7 @@ int drawPicture(int* a, int N, long long inversions)
 int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
+              "   or: insertion-sort-trace --svg [NUMBER...]\n"
               "Sorts the numbers into descending order with a counted insertion sort and shows\n"
               "every pass as one row of a table, the work done and the inversions of the input.\n"
               "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
