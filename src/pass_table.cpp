@@ -10,9 +10,7 @@
 
 namespace {
 
-// The most numbers a table lays out, and the widest a cell can be: an int
-// with its sign, and two marks.
-constexpr int maxNumbers = 10000;
+// The widest a cell can be: an int with its sign, and two marks.
 constexpr int widestCell = 13;
 
 // Room for any long long in decimal: a sign and 19 digits, and a margin.
@@ -217,7 +215,7 @@ private:
     // In static storage, so that a run's stack stays small whatever N.
     static char* buffer()
     {
-        static char bytes[2 * maxNumbers * widestCell];
+        static char bytes[2 * maxTableNumbers * widestCell];
         return bytes;
     }
 
@@ -290,7 +288,7 @@ TableWidths tableWidths(const int* a, int N)
 
 bool writePassTable(int* a, int N, const TableStyle& style)
 {
-    if (N < 1 || N > maxNumbers) {
+    if (N < 1 || N > maxTableNumbers) {
         return false;
     }
     const TableWidths widths = tableWidths(a, N);

@@ -1,8 +1,9 @@
 #pragma once
 
 // The pass table of insertion-sort-trace: the counted sort of a list, written
-// one row a pass as a textbook draws it. Every row ends its line with one
-// write, and a row costs time in proportion to the cells its pass changed
+// one row a pass as a textbook draws it. Every plain row ends its line with
+// one write (a coloured row longer than the output layer's 64 KiB line in
+// parts), and a row costs time in proportion to the cells its pass changed
 // plus the bytes it writes, so that a table of 10,000 numbers goes out at
 // about the speed of copying its bytes.
 //
@@ -14,6 +15,9 @@
 //   1 1         1      0 | 3 [1] 2
 //   2 1         2      2 | 3 [2] 1>
 //               3      2 |
+
+// The most numbers a table lays out.
+constexpr int maxTableNumbers = 10000;
 
 // What one pass of the sort did: pass i put its key into slot j, and cost
 // compares and swaps, as they grew the counters.
@@ -48,8 +52,8 @@ struct TableStyle {
     void (*beforePassRow)() = nullptr;
 };
 
-// Sorts a[0..N-1] with the counted sort, pass by pass, writing the table
-// of it: an empty line, the title, the header row, the start row, a row a
-// pass and the totals row. Stops at once when output is lost, leaving the
-// list part sorted. Returns false then.
+// Sorts a[0..N-1], N from 1 to maxTableNumbers, with the counted sort, pass
+// by pass, writing the table of it: an empty line, the title, the header
+// row, the start row, a row a pass and the totals row. Stops at once when
+// output is lost, leaving the list part sorted. Returns false then.
 bool writePassTable(int* a, int N, const TableStyle& style);

@@ -258,9 +258,22 @@ void closeStepTerminal()
 bool openStepTerminal()
 {
     Terminal& t = terminal();
-    const int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    int fd = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         return false;
+    }
+    // Opened while standard input, output or error is closed, the terminal
+    // would take that descriptor's place, and the run would read its
+    // numbers from it or write its transcript to it. Above them, a closed
+    // one stays closed and fails as it should.
+    constexpr int firstFree = STDERR_FILENO + 1;
+    if (fd < firstFree) {
+        const int above = fcntl(fd, F_DUPFD_CLOEXEC, firstFree);
+        close(fd);
+        if (above < 0) {
+            return false;
+        }
+        fd = above;
     }
     if (tcgetattr(fd, &t.saved) != 0) {
         close(fd);
@@ -273,6 +286,8 @@ bool openStepTerminal()
     catchUnlessIgnored(SIGTERM, onEndingSignal);
     catchUnlessIgnored(SIGHUP, onEndingSignal);
     catchUnlessIgnored(SIGQUIT, onEndingSignal);
+    // A reader of the table that goes away, `| head` say, ends the run too.
+    catchUnlessIgnored(SIGPIPE, onEndingSignal);
     catchUnlessIgnored(SIGTSTP, onStop);
     std::atexit(closeStepTerminal);
     return true;

@@ -1,6 +1,7 @@
 // insertion-sort-trace: sorts a learner's own numbers with the counted
-// insertion sort of insertion-sort, shows the list after every pass, and sets
-// the work beside the inversions of the input.
+// insertion sort of insertion-sort, shows every pass as one row of a table
+// (or as a picture, or one pass at a time for a lesson), and sets the work
+// beside the inversions of the input.
 
 #include "insertion_sort.h"
 #include "inversions.h"
@@ -266,6 +267,7 @@ int main(int argc, char** argv)
     // inversions leaves the list for the sort untouched; static, so that a
     // long list needs no more stack than a short one.
     static int scratch[2 * maxNumbers];
+    static_assert(maxNumbers <= maxTableNumbers, "every list read fits a pass table");
     const long long inversions = countInversions(a, N, scratch);
     if (svg) {
         return drawPicture(a, N, inversions);

@@ -11,12 +11,25 @@ status=0
 checked=0
 
 # Runs one example: its command line (without "$ ") and its expected text.
+# A man page cannot show the blank that ends a listing line, so its
+# examples are compared without blanks at the ends of lines; the README's
+# are compared byte for byte.
+exact=1
+same() { # got, expected
+  if ((exact)); then
+    [[ $1 == "$2" ]]
+  else
+    [[ "$(sed 's/[[:space:]]*$//' <<<"$1")" == "$(sed 's/[[:space:]]*$//' <<<"$2")" ]]
+  fi
+}
+
 check() { # where, command, expected
   local where=$1 command=$2 expected=$3 got
-  # The command is the project's own text; only the program's name is
-  # replaced by the binary under test.
+  # The command is the project's own text; the binary under test stands
+  # first on PATH. Refused input is an example too, so a failing status is
+  # part of what is shown, not a failure here.
   got=$(cd /tmp && PATH="$(dirname "$trace"):$PATH" NO_COLOR=1 bash -c "$command" 2>&1 || true)
-  if [[ "$(sed 's/[[:space:]]*$//' <<<"$got")" != "$(sed 's/[[:space:]]*$//' <<<"$expected")" ]]; then
+  if ! same "$got" "$expected"; then
     echo "$where: \$ $command"
     diff <(echo "$expected") <(echo "$got") | head -20 || true
     status=1
@@ -48,8 +61,10 @@ scan() { # where, file of text
 
 for doc in "$@"; do
   if [[ $doc == *.md ]]; then
+    exact=1
     scan "$doc" "$doc"
   else
+    exact=0
     # The page's examples with roff's escapes taken out.
     text=$(mktemp)
     sed -e 's/\\-/-/g' -e 's/\\(ha/^/g' -e 's/\\(lq/"/g' -e 's/\\(rq/"/g' -e 's/\\ / /g' "$doc" |

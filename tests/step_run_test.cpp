@@ -212,6 +212,67 @@ INSTANTIATE_TEST_SUITE_P(Step, StepSignalTest,
                                          Interruption{{"HungUp"}, nullptr, SIGHUP}),
                          cases::ByName());
 
+// A reader of the table that goes away while the run waits ends it by
+// SIGPIPE, as it would end it without --step, and the terminal is put back.
+TEST(StepPipe, AReaderGoneAwayPutsTheTerminalBack)
+{
+    Wiring wiring;
+    wiring.outputToAPipe = true;
+    TerminalSession run(traceBinary, {"--step", "4", "1", "3", "2", "5"}, wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    EXPECT_FALSE(sameSettings(run.settingsNow(), run.settingsBefore()));
+    run.closeOutputPipe();
+    run.type("\r");
+    const Ending ended = run.finish();
+    EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGPIPE)
+        << "status " << ended.status;
+    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+    EXPECT_EQ(ended.err, "");
+}
+
+// The terminal opened for the keys never stands in for a closed standard
+// stream: the run fails as it fails without --step.
+struct ClosedStream : cases::Named {
+    std::vector<std::string> args;
+    int closed;
+    int status;
+    const char* message;
+};
+
+class StepClosedStreamTest : public testing::TestWithParam<ClosedStream> {};
+
+TEST_P(StepClosedStreamTest, FailsAsWithoutStep)
+{
+    Wiring wiring;
+    wiring.closedAtStart = GetParam().closed;
+    for (const bool step : {false, true}) {
+        SCOPED_TRACE(step ? "with --step" : "without --step");
+        TerminalSession run(
+            traceBinary, step ? withStep(GetParam().args) : GetParam().args, wiring);
+        const Ending ended = run.finish();
+        EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == GetParam().status)
+            << "status " << ended.status;
+        EXPECT_EQ(ended.err, GetParam().message);
+        EXPECT_EQ(ended.shown, "");
+        EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StepClosedStreamTest,
+    testing::Values(ClosedStream{{"StdoutClosed"},
+                                 {"3", "1", "2"},
+                                 STDOUT_FILENO,
+                                 1,
+                                 "insertion-sort-trace: write error: Bad file descriptor\n"},
+                    ClosedStream{
+                        {"StdinClosed"},
+                        {},
+                        STDIN_FILENO,
+                        2,
+                        "insertion-sort-trace: cannot read standard input: Bad file descriptor\n"}),
+    cases::ByName());
+
 struct Refusal : cases::Named {
     std::vector<std::string> args;
     Wiring wiring;

@@ -188,13 +188,17 @@ inline int temporaryFile(const std::string& contents = {})
 // With terminal false the run has no terminal at all: it starts a session of
 // its own that has none, and standard input is /dev/null. With throughCat,
 // standard output is a pipe into cat, which writes to the terminal, as
-// "program | tee" at a shell prompt would.
+// "program | tee" at a shell prompt would. With outputToAPipe, standard
+// output is a pipe that the session reads, and can close. A descriptor in
+// closedAtStart (0 or 1) is closed when the run starts.
 struct Wiring {
     std::optional<std::string> input;
     bool outputToTerminal = true;
     bool terminal = true;
     int width = 120;
     bool throughCat = false;
+    bool outputToAPipe = false;
+    int closedAtStart = -1;
 };
 
 inline Wiring inputFromAFile(std::string text)
@@ -268,7 +272,7 @@ public:
         }
         const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
         int pipeEnds[2] = {-1, -1};
-        if (wiring.throughCat && pipe2(pipeEnds, O_CLOEXEC) != 0) {
+        if ((wiring.throughCat || wiring.outputToAPipe) && pipe2(pipeEnds, O_CLOEXEC) != 0) {
             ADD_FAILURE() << "cannot make a pipe: " << std::strerror(errno);
         }
 
@@ -293,10 +297,13 @@ public:
             const int in = wiring.input ? inFile : (wiring.terminal ? terminal : devNull);
             dup2(in, STDIN_FILENO);
             dup2(wiring.outputToTerminal && wiring.terminal ? terminal : outFile_, STDOUT_FILENO);
-            if (wiring.throughCat) {
+            if (wiring.throughCat || wiring.outputToAPipe) {
                 dup2(pipeEnds[1], STDOUT_FILENO);
             }
             dup2(errFile_, STDERR_FILENO);
+            if (wiring.closedAtStart >= 0) {
+                close(wiring.closedAtStart);
+            }
             const rlimit noCore{0, 0};
             setrlimit(RLIMIT_CORE, &noCore);
             execv(argv[0], argv.data());
@@ -316,6 +323,10 @@ public:
             close(pipeEnds[0]);
             close(pipeEnds[1]);
         }
+        if (wiring.outputToAPipe) {
+            outputPipe_ = pipeEnds[0];
+            close(pipeEnds[1]);
+        }
         close(devNull);
         if (inFile >= 0) {
             close(inFile);
@@ -333,10 +344,19 @@ public:
                 waitpid(child, nullptr, 0);
             }
         }
-        for (const int fd : {master_, slave_, outFile_, errFile_}) {
+        for (const int fd : {master_, slave_, outFile_, errFile_, outputPipe_}) {
             if (fd >= 0) {
                 close(fd);
             }
+        }
+    }
+
+    // The reader of a piped standard output goes away.
+    void closeOutputPipe()
+    {
+        if (outputPipe_ >= 0) {
+            close(outputPipe_);
+            outputPipe_ = -1;
         }
     }
 
@@ -458,6 +478,7 @@ private:
     int slave_ = -1;
     int outFile_;
     int errFile_;
+    int outputPipe_ = -1;
     pid_t pid_ = -1;
     pid_t cat_ = -1;
     termios before_{};
