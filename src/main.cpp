@@ -421,11 +421,12 @@ int writeHelp()
               "counted insertion sort, and sets the work it did beside the usual growth rates.\n"
               "The numbers are drawn from the seed S, a decimal integer from 0 to 4294967295.\n"
               "Without --seed, S is the time in seconds: a run shows the list of\n"
-              "insertion-sort --seed \"$(date +%s)\". The same S gives the same list anywhere.\n"
+              "insertion-sort --seed \"$(date +%s)\". The same S gives the same list on\n"
+              "every machine with the GNU C library, whose generator it uses.\n"
               "To sort numbers of your own, use insertion-sort-trace.\n"
-              "  --seed S      draw the numbers from the seed S instead of the clock\n"
-              "  -h, --help    show this help and exit\n"
-              "  --version     show the version and exit");
+              "  --seed S, --seed=S  draw the numbers from the seed S instead of the clock\n"
+              "  -h, --help          show this help and exit\n"
+              "  --version           show the version and exit");
     endLine();
     return finishRun(demonstration, true);
 }
