@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Every example in the README and the man pages that shows a command of
-# insertion-sort-trace with its output must be what the program writes. An
-# example is a block whose first line is "$ insertion-sort-trace ..."; the
-# lines after it, up to the end of the block, are its standard output and
-# standard error.
+# insertion-sort or insertion-sort-trace with its output must be what the
+# program writes. An example is a block whose first line is
+# "$ insertion-sort..."; the lines after it, up to the end of the block, are
+# its standard output and standard error. A bare "$ insertion-sort" draws
+# from the clock, so its output cannot be checked here.
 set -euo pipefail
 trace=$(realpath "$1")
 shift
@@ -43,14 +44,14 @@ scan() { # where, file of text
   local where=$1 file=$2 command= expected= inside=0
   while IFS= read -r line || [[ -n $line ]]; do
     if [[ $line == '```'* || $line == '.EE' ]]; then
-      if [[ -n $command && -n $expected ]]; then
+      if [[ -n $command && -n $expected && $command != insertion-sort ]]; then
         check "$where" "$command" "${expected%$'\n'}"
       fi
       command=
       expected=
       continue
     fi
-    if [[ -z $command && $line == '$ insertion-sort-trace'* ]]; then
+    if [[ -z $command && $line == '$ insertion-sort'* ]]; then
       command=${line#'$ '}
       expected=
     elif [[ -n $command ]]; then
