@@ -8,9 +8,18 @@
 
 #include "programs.h"
 #include "run_program.h"
-#include "terminal_run.h"
 
 namespace {
+
+// A run with standard output on a terminal or a file, in exactly the given
+// environment.
+Outcome runWithOutputOn(bool terminal, std::vector<std::string> args,
+                        std::vector<std::string> environment)
+{
+    Invocation call(std::move(args), {}, terminal ? Output::Terminal : Output::File);
+    call.environment = std::move(environment);
+    return runProgram(traceBinary, call);
+}
 
 const std::string grey = "\x1b[90m";
 const std::string red = "\x1b[1;31m";
@@ -37,7 +46,7 @@ std::string withoutEscapes(const std::string& text)
 // red, the moved cell as it is, and the trailing blank of the row left out.
 TEST(Colour, MarksTheKeyAndTheStillCells)
 {
-    const ScreenRun run = runWithOutputOn(false, traceBinary, {"--color", "3", "1", "2"}, {});
+    const Outcome run = runWithOutputOn(false, {"--color", "3", "1", "2"}, {});
     EXPECT_EQ(run.exitStatus, 0);
     const std::vector<std::string> rows = lines(run.out);
     ASSERT_GT(rows.size(), 10U) << run.out;
@@ -49,7 +58,7 @@ TEST(Colour, MarksTheKeyAndTheStillCells)
     EXPECT_EQ(rows[8],
               "2 1         2      2 |" + grey + " 3 " + reset + red + "[2]" + reset + " 1>");
     EXPECT_EQ(rows[9], "            3      2 |");
-    const ScreenRun plain = runWithOutputOn(false, traceBinary, {"3", "1", "2"}, {});
+    const Outcome plain = runWithOutputOn(false, {"3", "1", "2"}, {});
     EXPECT_EQ(withoutEscapes(run.out), plain.out);
     // Only the pass rows carry colour.
     std::string outsideRows = run.out;
@@ -96,7 +105,7 @@ TEST(Colour, FollowsTheFlagNoColorTermAndTheTerminal)
     const std::vector<std::string> numbers = {"5", "12", "3", "3", "9", "1", "7"};
     std::vector<std::string> plainArgs = {"--color=never"};
     plainArgs.insert(plainArgs.end(), numbers.begin(), numbers.end());
-    const ScreenRun plain = runWithOutputOn(false, traceBinary, plainArgs, {});
+    const Outcome plain = runWithOutputOn(false, plainArgs, {});
     ASSERT_EQ(plain.exitStatus, 0);
     ASSERT_EQ(plain.out.find('\x1b'), std::string::npos);
 
@@ -122,7 +131,7 @@ TEST(Colour, FollowsTheFlagNoColorTermAndTheTerminal)
                     if (term) {
                         environment.push_back("TERM=" + *term);
                     }
-                    const ScreenRun run = runWithOutputOn(terminal, traceBinary, args, environment);
+                    const Outcome run = runWithOutputOn(terminal, args, environment);
                     EXPECT_EQ(run.exitStatus, 0);
                     EXPECT_EQ(run.out.find(red) != std::string::npos, colourExpected(s));
                     EXPECT_EQ(withoutEscapes(run.out), plain.out);
@@ -148,7 +157,7 @@ TEST(Colour, AnUnknownChoiceIsAUsageError)
 // A quiet run has no table to colour.
 TEST(Colour, QuietRunHasNone)
 {
-    const ScreenRun run = runWithOutputOn(false, traceBinary, {"--color", "-q", "3", "1", "2"}, {});
+    const Outcome run = runWithOutputOn(false, {"--color", "-q", "3", "1", "2"}, {});
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos);
     EXPECT_NE(run.out.find("Number of swaps = 2\n"), std::string::npos);

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,14 +18,16 @@
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 // DeadPipe is a pipe whose reader is gone before the program starts; with
 // SIGPIPE at its default, as for every other output, or ignored, as a caller
-// may leave it.
-enum class Output { File, DevFull, Closed, DeadPipe, DeadPipeSigpipeIgnored };
+// may leave it. Terminal is a pseudo-terminal that passes the bytes through
+// untouched (no newline translation), so out is exactly what was written.
+enum class Output { File, DevFull, Closed, DeadPipe, DeadPipeSigpipeIgnored, Terminal };
 
 // Standard input: what is typed, or a directory, or none: closed.
 enum class Input { Typed, Directory, Closed };
@@ -57,6 +60,8 @@ struct Invocation {
     bool terminal;
     int repeat = 1; // a long input without this process ever holding it
     Input from = Input::Typed;
+    // The program's whole environment; this process's when not given.
+    std::optional<std::vector<std::string>> environment;
 };
 
 inline std::string readFromStart(std::FILE* file)
@@ -112,6 +117,21 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
         close(pipeEnds[0]);
     }
 
+    // Standard output on a terminal of its own, in raw mode.
+    int screen = -1;
+    int screenSide = -1;
+    if (call.output == Output::Terminal) {
+        screen = posix_openpt(O_RDWR | O_NOCTTY);
+        if (screen < 0 || grantpt(screen) != 0 || unlockpt(screen) != 0 ||
+            (screenSide = open(ptsname(screen), O_RDWR | O_NOCTTY)) < 0) {
+            ADD_FAILURE() << "cannot open a terminal: " << std::strerror(errno);
+        }
+        termios raw{};
+        tcgetattr(screenSide, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(screenSide, TCSANOW, &raw);
+    }
+
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     if (call.from == Input::Directory) {
@@ -133,6 +153,9 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
     case Output::DeadPipe:
     case Output::DeadPipeSigpipeIgnored:
         posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+        break;
+    case Output::Terminal:
+        posix_spawn_file_actions_adddup2(&actions, screenSide, STDOUT_FILENO);
         break;
     }
     posix_spawn_file_actions_adddup2(&actions, fileno(err), STDERR_FILENO);
@@ -163,10 +186,21 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
         argv.push_back(word.data());
     }
     argv.push_back(nullptr);
+    std::vector<std::string> variables = call.environment.value_or(std::vector<std::string>{});
+    std::vector<char*> envp;
+    envp.reserve(variables.size() + 1);
+    for (std::string& variable : variables) {
+        envp.push_back(variable.data());
+    }
+    envp.push_back(nullptr);
 
     pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, path.c_str(), &actions, &attributes, argv.data(), environ);
+    const int spawned = posix_spawn(&pid,
+                                    path.c_str(),
+                                    &actions,
+                                    &attributes,
+                                    argv.data(),
+                                    call.environment ? envp.data() : environ);
     posix_spawn_file_actions_destroy(&actions);
     posix_spawnattr_destroy(&attributes);
     if (ignoreSigpipe) {
@@ -175,9 +209,23 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
     if (deadPipe) {
         close(pipeEnds[1]);
     }
+    if (screenSide >= 0) {
+        close(screenSide);
+    }
     if (spawned != 0) {
         ADD_FAILURE() << "cannot start " << path << ": " << std::strerror(spawned);
     } else {
+        // A terminal is read while the program writes, until its side is
+        // closed, so that the program never waits on a full one.
+        std::string shown;
+        char chunk[4096];
+        ssize_t got = 0;
+        while (screen >= 0 &&
+               ((got = read(screen, chunk, sizeof chunk)) > 0 || (got < 0 && errno == EINTR))) {
+            if (got > 0) {
+                shown.append(chunk, static_cast<std::size_t>(got));
+            }
+        }
         int status = 0;
         rusage usage{};
         wait4(pid, &status, 0, &usage);
@@ -185,8 +233,11 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
         run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
         run.maxRssKiB = usage.ru_maxrss;
         run.inputRead = lseek(fileno(in), 0, SEEK_CUR);
-        run.out = readFromStart(out);
+        run.out = screen >= 0 ? shown : readFromStart(out);
         run.err = readFromStart(err);
+    }
+    if (screen >= 0) {
+        close(screen);
     }
     std::fclose(in);
     std::fclose(out);
