@@ -35,3 +35,5 @@ void endLineAfter(const char* bytes, std::size_t length);
 void writeLine(const char* label, long long value);
 bool outputLost();
 int finishRun(const char* program, bool sorted);
+// "PROGRAM VERSION" on a line of its own; returns the run's exit status.
+int writeVersion(const char* program);

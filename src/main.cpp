@@ -215,6 +215,16 @@ int finishRun(const char* program, bool sorted)
     return sorted ? 0 : 1;
 }
 
+// What --version writes, the same for both programs.
+int writeVersion(const char* program)
+{
+    writeText(program);
+    writeText(" ");
+    writeText(insertionSortVersion);
+    endLine();
+    return finishRun(program, true);
+}
+
 // One line: every element followed by ", ", the last one included.
 void printArr(const int* arr, int N)
 {
@@ -431,15 +441,6 @@ int writeHelp()
     return finishRun(demonstration, true);
 }
 
-int writeVersion()
-{
-    writeText(demonstration);
-    writeText(" ");
-    writeText(insertionSortVersion);
-    endLine();
-    return finishRun(demonstration, true);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -454,7 +455,7 @@ int main(int argc, char** argv)
         case Request::Action::Help:
             return writeHelp();
         case Request::Action::Version:
-            return writeVersion();
+            return writeVersion(demonstration);
         case Request::Action::Refused:
             return 2;
         }

@@ -9,7 +9,6 @@
 #include "pass_svg.h"
 #include "pass_table.h"
 #include "step.h"
-#include "version.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -191,13 +190,14 @@ int writeHelp()
     return finishRun(program, true);
 }
 
-int writeVersion()
+// One line on standard error about argument k: what is wrong with it, its
+// text as quote() shows it in the middle. Returns the status of bad usage.
+int refuseArgument(int k, const char* before, const char* text, const char* after)
 {
-    writeText(program);
-    writeText(" ");
-    writeText(insertionSortVersion);
-    endLine();
-    return finishRun(program, true);
+    const auto length = static_cast<long long>(std::strlen(text));
+    std::fprintf(
+        stderr, "%s: argument %d: %s%s%s\n", program, k, before, quote(text, length).text, after);
+    return 2;
 }
 
 } // namespace
@@ -227,27 +227,15 @@ int main(int argc, char** argv)
             // -q, --quiet, --svg or --step, taken
         } else if (isColourOption(arg)) {
             if (!parseColour(arg, colour)) {
-                const char* const when = arg + colourPrefixLength;
-                const auto length = static_cast<long long>(std::strlen(when));
-                std::fprintf(stderr,
-                             "%s: argument %d: --color takes always, never or auto, not %s\n",
-                             program,
-                             k,
-                             quote(when, length).text);
-                return 2;
+                return refuseArgument(
+                    k, "--color takes always, never or auto, not ", arg + colourPrefixLength, "");
             }
         } else if (isHelpOption(arg)) {
             return writeHelp();
         } else if (std::strcmp(arg, "--version") == 0) {
-            return writeVersion();
+            return writeVersion(program);
         } else {
-            const auto length = static_cast<long long>(std::strlen(arg));
-            std::fprintf(stderr,
-                         "%s: argument %d: unknown option %s (see --help)\n",
-                         program,
-                         k,
-                         quote(arg, length).text);
-            return 2;
+            return refuseArgument(k, "unknown option ", arg, " (see --help)");
         }
     }
     if (!outputOptionsAgree(quiet, svg, step)) {
