@@ -123,7 +123,7 @@ bool stepTerminalOpen(bool step)
 // False, after saying why in one line, when the options chosen cannot go
 // together: the picture is the pass table, which -q leaves out; --step
 // waits at a terminal before each row of the text table, which -q and the
-// picture leave out. Nor can --step be had without a terminal to wait at.
+// picture leave out.
 bool outputOptionsAgree(bool quiet, bool svg, bool step)
 {
     if (svg && quiet) {
@@ -142,22 +142,36 @@ bool outputOptionsAgree(bool quiet, bool svg, bool step)
                      quiet ? "-q" : "--svg");
         return false;
     }
-    return stepTerminalOpen(step);
+    return true;
 }
 
-// --svg: the picture of the pass table instead of the transcript, for no
-// more numbers than a picture can show; inversions are those of a[0..N-1].
-int drawPicture(int* a, int N, long long inversions)
+// False, after saying why in one line, when the numbers read are none, or
+// more than a picture can show.
+bool countFits(int count, bool svg, bool numbersGiven)
 {
-    if (N > maxPictureNumbers) {
+    if (count == 0) {
+        std::fprintf(stderr,
+                     "%s: %s holds no numbers\n",
+                     program,
+                     numbersGiven ? "the command line" : "standard input");
+        return false;
+    }
+    if (svg && count > maxPictureNumbers) {
         std::fprintf(stderr,
                      "%s: %d numbers are too many for --svg: a picture holds at most %d numbers; "
                      "the text table has no such limit\n",
                      program,
-                     N,
+                     count,
                      maxPictureNumbers);
-        return 2;
+        return false;
     }
+    return true;
+}
+
+// --svg: the picture of the pass table instead of the transcript; inversions
+// are those of a[0..N-1].
+int drawPicture(int* a, int N, long long inversions)
+{
     const bool drawn = writePassSvg(a, N, inversions);
     const bool sorted = isDescending(a, N);
     if (drawn && !sorted) {
@@ -238,15 +252,13 @@ int main(int argc, char** argv)
             return refuseArgument(k, "unknown option ", arg, " (see --help)");
         }
     }
-    if (!outputOptionsAgree(quiet, svg, step)) {
+    if (!outputOptionsAgree(quiet, svg, step) || !stepTerminalOpen(step)) {
         return 2;
     }
     if (!numbersGiven && !readStandardInput(list, refusal)) {
         return refuse(refusal);
     }
-    const char* const source = numbersGiven ? "the command line" : "standard input";
-    if (list.count == 0) {
-        std::fprintf(stderr, "%s: %s holds no numbers\n", program, source);
+    if (!countFits(list.count, svg, numbersGiven)) {
         return 2;
     }
 
