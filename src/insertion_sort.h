@@ -27,6 +27,7 @@ bool reportResults(const int* arr, int N);
 // after it, and finishRun tells it on standard error.
 void writeText(const char* text);
 void writeBytes(const char* bytes, std::size_t length);
+void writeInteger(long long value);
 void endLine();
 // Ends the line with bytes and a newline, sent out together with what the
 // line holds so far in one call: the way to write a long row without first

@@ -127,14 +127,6 @@ char* roomFor(std::size_t length)
     return line().bytes + line().used;
 }
 
-void writeInteger(long long value)
-{
-    // A sign and every digit a long long can have.
-    constexpr std::size_t room = std::numeric_limits<long long>::digits10 + 2;
-    char* at = roomFor(room);
-    line().used += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
-}
-
 // General format, six significant digits. snprintf rather than to_chars,
 // which would bring in the C++ runtime library: a dynamic link would load it
 // for two numbers, and the loading costs ten times the rest of a run.
@@ -171,6 +163,14 @@ void writeBytes(const char* bytes, std::size_t length)
 void writeText(const char* text)
 {
     writeBytes(text, std::strlen(text));
+}
+
+void writeInteger(long long value)
+{
+    // A sign and every digit a long long can have.
+    constexpr std::size_t room = std::numeric_limits<long long>::digits10 + 2;
+    char* at = roomFor(room);
+    line().used += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
 }
 
 // Ends every line but the banner: the line leaves with one call, so that it

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -28,7 +29,8 @@ void textHoldsMarkup()
 
 // Text written into the document as it is: checked when it is compiled to
 // hold none of the characters that XML gives a meaning, so that no fixed
-// text can need escaping.
+// text can need escaping. The only other text is numbers, written by
+// writeInteger: digits and a minus sign.
 class PlainText {
 public:
     // Not explicit: a literal where plain text is wanted is the point.
@@ -49,17 +51,6 @@ public:
 private:
     const char* text_;
 };
-
-// Room for any long long in decimal, its sign included.
-constexpr std::size_t numberRoom = 24;
-
-// value in decimal: digits and a minus sign, nothing XML could read as markup.
-void writeNumber(long long value)
-{
-    char digits[numberRoom];
-    const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    writeBytes(digits, static_cast<std::size_t>(end - digits));
-}
 
 // A line of plain words and numbers gathered before it is written, so that
 // its length is known: the picture must be wide enough for it.
@@ -107,9 +98,9 @@ private:
 void openText(long long x, long long y, PlainText look)
 {
     writeText("<text x=\"");
-    writeNumber(x);
+    writeInteger(x);
     writeText("\" y=\"");
-    writeNumber(y);
+    writeInteger(y);
     writeText("\" class=\"");
     writeText(look.text());
     writeText("\">");
@@ -119,7 +110,7 @@ void openText(long long x, long long y, PlainText look)
 void textLine(long long x, long long y, PlainText look, long long value)
 {
     openText(x, y, look);
-    writeNumber(value);
+    writeInteger(value);
     writeText("</text>");
     endLine();
 }
@@ -137,13 +128,13 @@ void textLine(long long x, long long y, PlainText look, PlainText words)
 void rectLine(long long x, long long y, long long width, long long height, PlainText fill)
 {
     writeText("<rect x=\"");
-    writeNumber(x);
+    writeInteger(x);
     writeText("\" y=\"");
-    writeNumber(y);
+    writeInteger(y);
     writeText("\" width=\"");
-    writeNumber(width);
+    writeInteger(width);
     writeText("\" height=\"");
-    writeNumber(height);
+    writeInteger(height);
     writeText("\" fill=\"");
     writeText(fill.text());
     writeText("\"/>");
@@ -267,10 +258,10 @@ void writeDescription(const int* start, int N)
     writeText("<desc>The pass table of an insertion sort into descending order of ");
     for (int k = 0; k < N; ++k) {
         writeText(k == 0 ? "" : " ");
-        writeNumber(start[k]);
+        writeInteger(start[k]);
     }
     writeText(". The header row gives the positions 0 to ");
-    writeNumber(N - 1);
+    writeInteger(N - 1);
     writeText(", the next row the numbers as given, and the row of pass i the list after pass i"
               " with the pass's compares and swaps: its key, the number that stood at position"
               " i, in red and bold at the position j where it landed, the numbers it moved one"
@@ -286,19 +277,15 @@ constexpr PlainText legendMoved = "moved one place right";
 constexpr PlainText legendStill = "stayed";
 constexpr PlainText legendGap = ", ";
 
-constexpr int length(const char* text)
+constexpr int length(PlainText text)
 {
-    int length = 0;
-    while (text[length] != '\0') {
-        ++length;
-    }
-    return length;
+    return static_cast<int>(std::char_traits<char>::length(text.text()));
 }
 
 constexpr int legendColumns()
 {
-    return length(legendLead.text()) + length(legendKey.text()) + length(legendMoved.text()) +
-           length(legendStill.text()) + 2 * length(legendGap.text());
+    return length(legendLead) + length(legendKey) + length(legendMoved) + length(legendStill) +
+           2 * length(legendGap);
 }
 
 void writeTspan(PlainText look, PlainText words)
@@ -377,17 +364,17 @@ bool writePassSvg(int* a, int N, long long inversions)
 
     markupLine(R"(<?xml version="1.0" encoding="UTF-8"?>)");
     writeText(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")");
-    writeNumber(width);
+    writeInteger(width);
     writeText("\" height=\"");
-    writeNumber(height);
+    writeInteger(height);
     writeText("\" viewBox=\"0 0 ");
-    writeNumber(width);
+    writeInteger(width);
     writeText(" ");
-    writeNumber(height);
+    writeInteger(height);
     writeText(R"(">)");
     endLine();
     writeText("<title>Insertion sort of ");
-    writeNumber(N);
+    writeInteger(N);
     writeText(N == 1 ? " number" : " numbers");
     writeText(" into descending order, pass by pass</title>");
     endLine();
