@@ -16,28 +16,37 @@ constexpr int widestCell = 13;
 // Room for any long long in decimal: a sign and 19 digits, and a margin.
 constexpr std::size_t integerRoom = 24;
 
-// Digits of value as written in decimal, its minus sign included.
+// value as written in decimal, its minus sign included.
+struct Decimal {
+    explicit Decimal(long long value)
+        : length(static_cast<int>(std::to_chars(text, text + sizeof text, value).ptr - text))
+    {
+    }
+    char text[integerRoom];
+    int length;
+};
+
 int decimalWidth(long long value)
 {
-    char digits[integerRoom];
-    return static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    return Decimal(value).length;
 }
 
-// value right-aligned in [at, at + width); it always fits.
+// text[0..length) right-aligned in [at, at + width); it always fits.
+void putRight(char* at, int width, const char* text, int length)
+{
+    std::memset(at, ' ', static_cast<std::size_t>(width - length));
+    std::memcpy(at + width - length, text, static_cast<std::size_t>(length));
+}
+
 void putRight(char* at, int width, long long value)
 {
-    char digits[integerRoom];
-    const auto length =
-        static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-    std::memset(at, ' ', static_cast<std::size_t>(width - length));
-    std::memcpy(at + width - length, digits, static_cast<std::size_t>(length));
+    const Decimal digits(value);
+    putRight(at, width, digits.text, digits.length);
 }
 
 void putRight(char* at, int width, const char* text)
 {
-    const auto length = static_cast<int>(std::strlen(text));
-    std::memset(at, ' ', static_cast<std::size_t>(width - length));
-    std::memcpy(at + width - length, text, static_cast<std::size_t>(length));
+    putRight(at, width, text, static_cast<int>(std::strlen(text)));
 }
 
 // The part of a row before its cells: i, j, compares, swaps and the bar.
@@ -102,13 +111,9 @@ public:
     void putKey(int k, int value)
     {
         char* const at = cell(k);
-        char digits[integerRoom];
-        const auto length =
-            static_cast<int>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-        const int pad = text_ - length - 1;
-        std::memset(at, ' ', static_cast<std::size_t>(pad));
-        at[pad] = '[';
-        std::memcpy(at + pad + 1, digits, static_cast<std::size_t>(length));
+        const Decimal digits(value);
+        putRight(at, text_, digits.text, digits.length);
+        at[text_ - digits.length - 1] = '[';
         at[text_] = ']';
     }
 
