@@ -94,20 +94,8 @@ void putBack(Terminal& t, int when)
     }
 }
 
-void onEndingSignal(int signal)
-{
-    putBack(terminal(), TCSANOW);
-    struct sigaction usual = {};
-    usual.sa_handler = SIG_DFL;
-    sigemptyset(&usual.sa_mask);
-    sigaction(signal, &usual, nullptr);
-    // Blocked until the handler returns, then delivered with its usual
-    // effect, so whoever started the run sees it die of this signal.
-    raise(signal);
-}
-
-void onStop(int signal);
-
+// The handler a signal has from here on: handler, or SIG_DFL for its usual
+// effect.
 void catchSignal(int signal, void (*handler)(int))
 {
     struct sigaction caught = {};
@@ -115,6 +103,21 @@ void catchSignal(int signal, void (*handler)(int))
     sigemptyset(&caught.sa_mask);
     caught.sa_flags = SA_RESTART;
     sigaction(signal, &caught, nullptr);
+}
+
+// From inside the signal's handler: the signal again, with its usual effect,
+// blocked until the handler returns, so whoever started the run sees what
+// it would have seen without the handler.
+void raiseAsUsual(int signal)
+{
+    catchSignal(signal, SIG_DFL);
+    raise(signal);
+}
+
+void onEndingSignal(int signal)
+{
+    putBack(terminal(), TCSANOW);
+    raiseAsUsual(signal);
 }
 
 // Stopped with the settings put back, so the shell gets its terminal as it
@@ -127,11 +130,7 @@ void onStop(int signal)
     const bool wasPrompting = t.prompting != 0;
     putBack(t, TCSANOW);
 
-    struct sigaction usual = {};
-    usual.sa_handler = SIG_DFL;
-    sigemptyset(&usual.sa_mask);
-    sigaction(signal, &usual, nullptr);
-    raise(signal);
+    raiseAsUsual(signal);
     sigset_t stop;
     sigemptyset(&stop);
     sigaddset(&stop, signal);
