@@ -66,7 +66,7 @@ void tableSpeed(benchmark::State& state, Input kind)
 }
 
 constexpr int smallestTable = 100;
-constexpr int largestTable = 10000;
+constexpr int largestTable = maxNumbers;
 constexpr int sizeStep = 10;
 
 BENCHMARK_CAPTURE(tableSpeed, ascending, Input::Ascending)

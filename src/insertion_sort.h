@@ -1,40 +1,33 @@
 #pragma once
 
-#include <cstddef>
-
-// The one unit of insertion-sort: a counted insertion sort into descending
-// order, the listing and the report that show its work, and the output layer
-// they write through. src/main.cpp defines all of it and includes this file,
-// so a declaration that drifts from its definition does not compile.
-// insertion-sort-trace, the tests and the benchmark are built on the same
-// object, with its entry renamed.
+// The sorting core: a counted insertion sort into descending order, and the
+// check of its result.
 
 // The work of the sort: every call of compare and every element move. They
-// start at zero, only the sort makes them grow, and nothing resets them.
+// start at zero, only the sort makes them grow, and nothing resets them, so
+// two sorts in a row add up.
 extern int compareCount;
 extern int swapCount;
 
+// Three-way comparison, counted: 1 if a > b, -1 if a < b, 0 if equal. It
+// compares rather than subtracts, so no pair of values can overflow.
 int compare(int a, int b);
-bool isDescending(const int* arr, int N);
-void printArr(const int* arr, int N);
-int insertKey(int* a, int i);
-void insertionSortDescending(int* a, int N, bool debug);
-bool reportResults(const int* arr, int N);
 
-// Standard output, as both programs write it: a line is gathered and leaves
-// with one write when it ends (a line longer than 64 KiB in parts). The
-// first write that fails is remembered with its cause, nothing is written
-// after it, and finishRun tells it on standard error.
-void writeText(const char* text);
-void writeBytes(const char* bytes, std::size_t length);
-void writeInteger(long long value);
-void endLine();
-// Ends the line with bytes and a newline, sent out together with what the
-// line holds so far in one call: the way to write a long row without first
-// copying it.
-void endLineAfter(const char* bytes, std::size_t length);
-void writeLine(const char* label, long long value);
-bool outputLost();
-int finishRun(const char* program, bool sorted);
-// "PROGRAM VERSION" on a line of its own; returns the run's exit status.
-int writeVersion(const char* program);
+// One pass of the sort: with a[0..i-1] non-increasing, shifts every smaller
+// neighbour of the key a[i] one slot right, then drops the key into the
+// hole, and returns the slot j where it stands. Equal values keep their
+// order. Cost: 1 compare when the key stays; s + 1 compares and s + 1 moves
+// when it shifts s and stops at a neighbour; i compares and i + 1 moves when
+// it reaches the front.
+int insertKey(int* a, int i);
+
+// Sorts a[0..N-1] into non-increasing order in place, pass by pass with
+// insertKey. With debug set, after every pass it writes
+// "\nafter pass #i (i sorted items at left)" and the array (printArr). N < 2
+// costs nothing and writes nothing.
+void insertionSortDescending(int* a, int N, bool debug);
+
+// True when no element is smaller than the one after it. It reads the
+// array directly, not through compare, so checking adds nothing to the
+// counts.
+bool isDescending(const int* arr, int N);

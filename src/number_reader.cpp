@@ -4,6 +4,7 @@
 #include "number_reader.h"
 
 #include <cerrno>
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
 
@@ -94,12 +95,17 @@ bool take(const Token& token, const Place& place, NumberList& list, Refusal& ref
 {
     const bool malformed = token.malformed || !token.hasDigit;
     const char* wrong = nullptr;
+    // The words and the digits of maxNumbers.
+    constexpr std::size_t tooManyRoom = 64;
+    char tooMany[tooManyRoom];
     if (malformed) {
         wrong = "is not a decimal integer";
     } else if (outOfRange(token)) {
         wrong = "is outside the int range, -2147483648 to 2147483647";
     } else if (list.count == maxNumbers) {
-        wrong = "is one number too many: a run sorts at most 10000";
+        std::snprintf(
+            tooMany, sizeof tooMany, "is one number too many: a run sorts at most %d", maxNumbers);
+        wrong = tooMany;
     } else {
         const long long value = token.negative ? -token.magnitude : token.magnitude;
         list.values[list.count++] = static_cast<int>(value);

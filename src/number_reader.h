@@ -12,7 +12,7 @@
 // Refused, at the first bad token, with one of these messages:
 //   PLACE: TEXT is not a decimal integer   (a byte out of place in one, or no digit)
 //   PLACE: TEXT is outside the int range, -2147483648 to 2147483647
-//   PLACE: TEXT is one number too many: a run sorts at most 10000
+//   PLACE: TEXT is one number too many: a run sorts at most MAX (maxNumbers)
 //   cannot read standard input: REASON     (the stream failed; REASON is strerror's)
 // PLACE is "argument K", the position the caller gives, or "line L of
 // standard input", where a CR, a LF and a CR LF each end one line. TEXT is the
@@ -27,12 +27,9 @@
 // few counters, whatever arrives.
 
 #include "quote.h"
+#include "run_limits.h"
 
 #include <cstdio>
-
-// The most numbers one run sorts: enough for any lesson, few enough that the
-// quadratic sort and its inversion count stay well under a second.
-constexpr int maxNumbers = 10000;
 
 // How far a run of digits past the int range is read before it is refused:
 // far beyond anything typed or pasted, and short of a stream that never ends.

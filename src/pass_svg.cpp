@@ -1,6 +1,7 @@
 #include "pass_svg.h"
 
 #include "insertion_sort.h"
+#include "output.h"
 #include "pass_table.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #include "pass_table.h"
 
 #include "insertion_sort.h"
+#include "output.h"
 
 #include <algorithm>
 #include <charconv>
@@ -220,7 +221,7 @@ private:
     // In static storage, so that a run's stack stays small whatever N.
     static char* buffer()
     {
-        static char bytes[2 * maxTableNumbers * widestCell];
+        static char bytes[2 * maxNumbers * widestCell];
         return bytes;
     }
 
@@ -293,7 +294,7 @@ TableWidths tableWidths(const int* a, int N)
 
 bool writePassTable(int* a, int N, const TableStyle& style)
 {
-    if (N < 1 || N > maxTableNumbers) {
+    if (N < 1 || N > maxNumbers) {
         return false;
     }
     const TableWidths widths = tableWidths(a, N);

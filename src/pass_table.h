@@ -16,8 +16,7 @@
 //   2 1         2      2 | 3 [2] 1>
 //               3      2 |
 
-// The most numbers a table lays out.
-constexpr int maxTableNumbers = 10000;
+#include "run_limits.h"
 
 // What one pass of the sort did: pass i put its key into slot j, and cost
 // compares and swaps, as they grew the counters.
@@ -52,7 +51,7 @@ struct TableStyle {
     void (*beforePassRow)() = nullptr;
 };
 
-// Sorts a[0..N-1], N from 1 to maxTableNumbers, with the counted sort, pass
+// Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort, pass
 // by pass, writing the table of it: an empty line, the title, the header
 // row, the start row, a row a pass and the totals row. Stops at once when
 // output is lost, leaving the list part sorted. Returns false then.

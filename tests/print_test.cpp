@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
-#include "insertion_sort.h"
+#include "listing.h"
 #include "stdout_capture.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include "case_table.h"
 #include "counters.h"
 #include "insertion_sort.h"
+#include "output.h"
+#include "report.h"
 #include "stdout_capture.h"
 
 namespace {

@@ -1,0 +1,154 @@
+#pragma once
+
+// The command line of both programs, read from one table of options per
+// program. Each row says once what an option is called, whether it takes a
+// value, its line in --help, and how it sets its field of the program's
+// Options; the reading, --help and the refusals all follow from the table.
+//
+// GNU conventions: -h and --help, --version; --name=VALUE, and --name VALUE
+// where a value is required (the next argument, whatever it holds); -x VALUE
+// and -xVALUE for a short option's value; "--" ends the options. An argument
+// is an option when it begins with '-' and a character that is not a digit
+// follows: "-5" and a lone "-" are operands. Left to right, the first of
+// --help, --version or a fault decides.
+
+#include "quote.h"
+
+#include <cstddef>
+#include <cstdio>
+#include <span>
+
+enum class Takes { nothing, value, optionalValue };
+
+// What an option is called and whether it takes a value.
+struct OptionName {
+    char shortName = '\0';          // -x; '\0' when it has none
+    const char* longName = nullptr; // --name without its dashes; nullptr when it has none
+    Takes takes = Takes::nothing;
+    const char* valueName = nullptr; // how --help names the value: "S", "WHEN"
+};
+
+// Why the command line is refused: one line without the program's name and
+// without the newline.
+struct Complaint {
+    static constexpr int room = Quoted::room + 320;
+    char text[room] = {};
+};
+
+// Fills the complaint with "argument POSITION: BEFORE" TEXT "AFTER", TEXT as
+// quote() shows it. Returns false, so a row can refuse in one statement.
+bool complain(Complaint& complaint, int position, const char* before, const char* text,
+              const char* after);
+
+// One option of a program. take sets it into the options from its value,
+// or refuses it: the value is nullptr for an option that takes none, for an
+// optional value not given, and for a required value missing at the end of
+// the line. position is the value's argument, or the option's when it has
+// no value of its own.
+template <typename Options> struct OptionRow {
+    OptionName name;
+    // Its line in --help; a newline in it starts a line indented as far.
+    const char* help;
+    bool (*take)(Options& options, const char* value, int position, Complaint& complaint);
+};
+
+// A program's whole command line: its options, and what it does with an
+// argument that is no option.
+template <typename Options> struct OptionTable {
+    const char* program;
+    std::span<const OptionRow<Options>> rows;
+    // The column where --help starts each option's help text.
+    int helpColumn;
+    // The help line of "--", or nullptr to leave it out of --help.
+    const char* endOfOptionsHelp;
+    bool (*takeOperand)(Options& options, const char* arg, int position, Complaint& complaint);
+};
+
+enum class Parsed { run, help, version, refused };
+
+// The pieces of reading that do not depend on a program's Options.
+namespace commandline {
+
+bool isOption(const char* arg);
+bool isEndOfOptions(const char* arg);
+bool isHelp(const char* arg);
+bool isVersion(const char* arg);
+
+// How arg names the option: not at all; with its value inside it (value
+// points there, or is nullptr when it has none); or wanting the next
+// argument as its value.
+struct Match {
+    enum class Kind { none, whole, wantsNext } kind = Kind::none;
+    const char* value = nullptr;
+};
+Match match(const char* arg, const OptionName& name);
+
+// "PROGRAM: TEXT" on standard error; returns Parsed::refused.
+Parsed refuse(const char* program, const Complaint& complaint);
+
+// One option's lines of --help; the last line of all ends with endLine, so
+// that the help leaves in one write.
+void writeHelpLine(const OptionName& name, const char* help, int column, bool last);
+// The lines of -h/--help and --version, then that of "--" when given: the
+// last lines of --help.
+void writeStandardHelpLines(int column, const char* endOfOptionsHelp);
+
+} // namespace commandline
+
+// Reads argv[1..argc-1] into options. Every refusal is told on standard
+// error before it returns.
+template <typename Options>
+Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table, Options& options)
+{
+    using commandline::Match;
+    Complaint complaint;
+    bool optionsEnd = false;
+    for (int k = 1; k < argc; ++k) {
+        const char* const arg = argv[k];
+        if (optionsEnd || !commandline::isOption(arg)) {
+            if (!table.takeOperand(options, arg, k, complaint)) {
+                return commandline::refuse(table.program, complaint);
+            }
+            continue;
+        }
+        if (commandline::isEndOfOptions(arg)) {
+            optionsEnd = true;
+            continue;
+        }
+        if (commandline::isHelp(arg)) {
+            return Parsed::help;
+        }
+        if (commandline::isVersion(arg)) {
+            return Parsed::version;
+        }
+        const OptionRow<Options>* row = nullptr;
+        Match found;
+        for (const OptionRow<Options>& candidate : table.rows) {
+            found = commandline::match(arg, candidate.name);
+            if (found.kind != Match::Kind::none) {
+                row = &candidate;
+                break;
+            }
+        }
+        if (row == nullptr) {
+            complain(complaint, k, "unknown option ", arg, " (see --help)");
+            return commandline::refuse(table.program, complaint);
+        }
+        if (found.kind == Match::Kind::wantsNext && k + 1 < argc) {
+            found.value = argv[++k];
+        }
+        if (!row->take(options, found.value, k, complaint)) {
+            return commandline::refuse(table.program, complaint);
+        }
+    }
+    return Parsed::run;
+}
+
+// The option lines of --help, in the table's order, then the standard ones.
+template <typename Options> void writeOptionsHelp(const OptionTable<Options>& table)
+{
+    for (const OptionRow<Options>& row : table.rows) {
+        commandline::writeHelpLine(row.name, row.help, table.helpColumn, false);
+    }
+    commandline::writeStandardHelpLines(table.helpColumn, table.endOfOptionsHelp);
+}

@@ -1,0 +1,171 @@
+#include "output.h"
+
+#include "version.h"
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <limits>
+
+#include <sys/uio.h>
+#include <unistd.h>
+
+namespace {
+
+// The cause of the first write to standard output that failed, or 0 while
+// all have succeeded.
+int& failedWriteCause()
+{
+    static int cause = 0;
+    return cause;
+}
+
+// Writes the pieces in order, as few calls as the descriptor allows: a short
+// write goes on from where it stopped and an interrupted one is tried again.
+// The first failure is kept with its cause, and after it nothing is written.
+void writePieces(iovec* pieces, int count)
+{
+    while (count > 0 && failedWriteCause() == 0) {
+        const ssize_t written = count == 1
+                                    ? write(STDOUT_FILENO, pieces[0].iov_base, pieces[0].iov_len)
+                                    : writev(STDOUT_FILENO, pieces, count);
+        if (written < 0) {
+            if (errno != EINTR) {
+                failedWriteCause() = errno != 0 ? errno : EIO;
+            }
+            continue;
+        }
+        auto left = static_cast<std::size_t>(written);
+        while (count > 0 && left >= pieces[0].iov_len) {
+            left -= pieces[0].iov_len;
+            ++pieces;
+            --count;
+        }
+        if (count > 0) {
+            pieces[0].iov_base = static_cast<char*>(pieces[0].iov_base) + left;
+            pieces[0].iov_len -= left;
+        }
+    }
+}
+
+// Every member has its initializer, so the one buffer is initialized at
+// compile time: a buffer made at its first use would need a guard from the
+// C++ runtime library, which a dynamically linked program would then load.
+struct LineBuffer {
+    static constexpr std::size_t size = std::size_t{1} << 16;
+    char bytes[size]{};
+    std::size_t used = 0;
+};
+
+LineBuffer& line()
+{
+    static LineBuffer buffer;
+    return buffer;
+}
+
+// Writes the gathered bytes and then more bytes, and empties the buffer.
+void writeGatheredThen(const char* more, std::size_t length)
+{
+    LineBuffer& buffer = line();
+    iovec pieces[2] = {{buffer.bytes, buffer.used}, {const_cast<char*>(more), length}};
+    iovec* first = buffer.used == 0 ? pieces + 1 : pieces;
+    const int count = (buffer.used == 0 ? 0 : 1) + (length == 0 ? 0 : 1);
+    writePieces(first, count);
+    buffer.used = 0;
+}
+
+// Room for at least `length` more bytes at the end of the buffer.
+char* roomFor(std::size_t length)
+{
+    if (line().used + length > LineBuffer::size) {
+        writeGatheredThen(nullptr, 0);
+    }
+    return line().bytes + line().used;
+}
+
+} // namespace
+
+void writeBytes(const char* bytes, std::size_t length)
+{
+    LineBuffer& buffer = line();
+    if (buffer.used + length > LineBuffer::size) {
+        writeGatheredThen(bytes, length);
+        return;
+    }
+    std::memcpy(buffer.bytes + buffer.used, bytes, length);
+    buffer.used += length;
+}
+
+void writeText(const char* text)
+{
+    writeBytes(text, std::strlen(text));
+}
+
+void writeInteger(long long value)
+{
+    // A sign and every digit a long long can have.
+    constexpr std::size_t room = std::numeric_limits<long long>::digits10 + 2;
+    char* at = roomFor(room);
+    line().used += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
+}
+
+// snprintf rather than to_chars, which would bring in the C++ runtime
+// library: a dynamic link would load it for two numbers, and the loading
+// costs ten times the rest of a run.
+void writeReal(double value)
+{
+    // A sign, six digits, the point and an exponent of up to three digits
+    // come to 13; the rest is margin.
+    constexpr std::size_t room = 32;
+    char text[room];
+    const int length = std::snprintf(text, sizeof text, "%g", value);
+    writeBytes(text, static_cast<std::size_t>(length));
+}
+
+void endLine()
+{
+    writeBytes("\n", 1);
+    writeGatheredThen(nullptr, 0);
+}
+
+void endLineAfter(const char* bytes, std::size_t length)
+{
+    LineBuffer& buffer = line();
+    iovec pieces[3] = {{buffer.bytes, buffer.used},
+                       {const_cast<char*>(bytes), length},
+                       {const_cast<char*>("\n"), 1}};
+    iovec* first = buffer.used == 0 ? pieces + 1 : pieces;
+    writePieces(first, buffer.used == 0 ? 2 : 3);
+    buffer.used = 0;
+}
+
+void writeLine(const char* label, long long value)
+{
+    writeText(label);
+    writeInteger(value);
+    endLine();
+}
+
+bool outputLost()
+{
+    return failedWriteCause() != 0;
+}
+
+int finishRun(const char* program, bool sorted)
+{
+    if (const int cause = failedWriteCause(); cause != 0) {
+        std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(cause));
+        return 1;
+    }
+    return sorted ? 0 : 1;
+}
+
+int writeVersion(const char* program)
+{
+    writeText(program);
+    writeText(" ");
+    writeText(insertionSortVersion);
+    endLine();
+    return finishRun(program, true);
+}

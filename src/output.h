@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstddef>
+
+// Standard output, as both programs write it. A line is gathered and leaves
+// with one write when it ends, so that it reaches a pipe as soon as it is
+// whole (a line longer than 64 KiB leaves in parts). The first write that
+// fails is remembered with its cause, nothing is written after it, and
+// finishRun tells it on standard error. Nothing here allocates, and the one
+// buffer is set up at compile time.
+
+void writeText(const char* text);
+void writeBytes(const char* bytes, std::size_t length);
+void writeInteger(long long value);
+// General format with six significant digits, as "%g" writes it.
+void writeReal(double value);
+
+// Ends the line: a newline, then the line leaves with one call.
+void endLine();
+// Ends the line with bytes and a newline, sent out together with what the
+// line holds so far in one call: the way to write a long row without first
+// copying it.
+void endLineAfter(const char* bytes, std::size_t length);
+// label, value, end of line.
+void writeLine(const char* label, long long value);
+
+// True once a write has failed: whatever follows is lost.
+bool outputLost();
+
+// The exit status of a run: 1 with "PROGRAM: write error: REASON" on
+// standard error when its output was lost, else 1 when the sorted list
+// failed its check, else 0.
+int finishRun(const char* program, bool sorted);
+
+// "PROGRAM VERSION" on a line of its own; returns the run's exit status.
+int writeVersion(const char* program);

@@ -1,0 +1,92 @@
+// insertion-sort-trace: sorts a learner's own numbers with the counted
+// insertion sort of insertion-sort, shows every pass as one row of a table
+// (or as a picture, or one pass at a time for a lesson), and sets the work
+// beside the inversions of the input.
+
+#include "options.h"
+#include "output.h"
+#include "trace_run.h"
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char* program = "insertion-sort-trace";
+
+bool takeNumbers(TraceOptions& options, const char* arg, int position, Complaint& complaint)
+{
+    options.numbersGiven = true;
+    Refusal refusal;
+    if (!readArgument(arg, position, options.numbers, refusal)) {
+        std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
+        return false;
+    }
+    return true;
+}
+
+constexpr OptionRow<TraceOptions> rows[] = {
+    {{'q', "quiet"},
+     "leave out the pass table",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.quiet = true;
+         return true;
+     }},
+    {{'\0', "color", Takes::optionalValue, "WHEN"},
+     "colour the pass rows: always (what --color alone means),\n"
+     "never, or auto (the default: only when standard output is\n"
+     "a terminal, TERM is set and not dumb, and NO_COLOR is\n"
+     "unset or empty)",
+     [](TraceOptions& o, const char* when, int position, Complaint& complaint) {
+         return readColourChoice(when == nullptr ? "always" : when, o.colour) ||
+                complain(
+                    complaint, position, "--color takes always, never or auto, not ", when, "");
+     }},
+    {{'\0', "svg"},
+     "write the pass table as an SVG picture instead of the\n"
+     "transcript (at most 100 numbers)",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.svg = true;
+         return true;
+     }},
+    {{'\0', "step"},
+     "wait for Enter at the terminal before each pass row;\n"
+     "Ctrl-D writes the rest without waiting",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.step = true;
+         return true;
+     }},
+};
+
+constexpr OptionTable<TraceOptions> table{
+    program, rows, 20, "end the options; all that follows holds numbers", takeNumbers};
+
+int writeHelp()
+{
+    writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
+              "   or: insertion-sort-trace --svg [NUMBER...]\n"
+              "Sorts the numbers into descending order with a counted insertion sort and shows\n"
+              "every pass as one row of a table, the work done and the inversions of the input.\n"
+              "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
+              "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n");
+    writeOptionsHelp(table);
+    return finishRun(program, true);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Static: the numbers are forty kilobytes.
+    static TraceOptions options;
+    switch (readCommandLine(argc, argv, table, options)) {
+    case Parsed::run:
+        break;
+    case Parsed::help:
+        return writeHelp();
+    case Parsed::version:
+        return writeVersion(program);
+    case Parsed::refused:
+        return 2;
+    }
+    return runTrace(options);
+}

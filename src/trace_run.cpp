@@ -1,0 +1,160 @@
+#include "trace_run.h"
+
+#include "insertion_sort.h"
+#include "inversions.h"
+#include "listing.h"
+#include "output.h"
+#include "pass_svg.h"
+#include "pass_table.h"
+#include "report.h"
+#include "step.h"
+
+#include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+const char* const program = "insertion-sort-trace";
+
+bool readStandardInput(NumberList& list, Refusal& refusal)
+{
+    if (isatty(STDIN_FILENO) == 1) {
+        std::fprintf(
+            stderr, "%s: reading numbers from the terminal; end them with Ctrl-D\n", program);
+    }
+    return readStream(stdin, list, refusal);
+}
+
+// True unless --step was asked for and the run has no terminal to wait at;
+// then says so in one line.
+bool stepTerminalOpen(bool step)
+{
+    if (step && !openStepTerminal()) {
+        std::fprintf(
+            stderr, "%s: --step reads Enter from the terminal, and this run has none\n", program);
+        return false;
+    }
+    return true;
+}
+
+// False, after saying why in one line, when the options chosen cannot go
+// together: the picture is the pass table, which -q leaves out; --step
+// waits at a terminal before each row of the text table, which -q and the
+// picture leave out.
+bool outputOptionsAgree(const TraceOptions& options)
+{
+    if (options.svg && options.quiet) {
+        std::fprintf(stderr,
+                     "%s: --svg and -q do not go together: the picture is the pass table, which "
+                     "-q leaves out\n",
+                     program);
+        return false;
+    }
+    if (options.step && (options.quiet || options.svg)) {
+        const char* const other = options.quiet ? "-q" : "--svg";
+        std::fprintf(stderr,
+                     "%s: --step and %s do not go together: --step waits before each row of the "
+                     "text table, which %s leaves out\n",
+                     program,
+                     other,
+                     other);
+        return false;
+    }
+    return true;
+}
+
+// False, after saying why in one line, when the numbers read are none, or
+// more than a picture can show.
+bool countFits(int count, bool svg, bool numbersGiven)
+{
+    if (count == 0) {
+        std::fprintf(stderr,
+                     "%s: %s holds no numbers\n",
+                     program,
+                     numbersGiven ? "the command line" : "standard input");
+        return false;
+    }
+    if (svg && count > maxPictureNumbers) {
+        std::fprintf(stderr,
+                     "%s: %d numbers are too many for --svg: a picture holds at most %d numbers; "
+                     "the text table has no such limit\n",
+                     program,
+                     count,
+                     maxPictureNumbers);
+        return false;
+    }
+    return true;
+}
+
+// --svg: the picture of the pass table instead of the transcript; inversions
+// are those of a[0..N-1].
+int drawPicture(int* a, int N, long long inversions)
+{
+    const bool drawn = writePassSvg(a, N, inversions);
+    const bool sorted = isDescending(a, N);
+    if (drawn && !sorted) {
+        std::fprintf(stderr, "%s: the sorted list is not in descending order\n", program);
+    }
+    return finishRun(program, sorted);
+}
+
+// The transcript: the list, the pass table (unless quiet), the sorted list,
+// the results block and the inversions line.
+int writeTranscript(int* a, int N, long long inversions, const TraceOptions& options)
+{
+    writeText("\nOur original list of numbers (unsorted):");
+    endLine();
+    printArr(a, N);
+    // Once output is lost nobody sees the rest, so the run ends at once;
+    // finishRun says why.
+    if (outputLost()) {
+        return finishRun(program, false);
+    }
+
+    TableStyle style;
+    style.colour = colourOn(options.colour);
+    style.beforePassRow = waitBeforePassRow; // waits only once --step has opened the terminal
+    if (options.quiet) {
+        insertionSortDescending(a, N, false);
+    } else if (!writePassTable(a, N, style)) {
+        return finishRun(program, false);
+    }
+
+    writeText("\nOur Insertion Sorted numbers:");
+    endLine();
+    printArr(a, N);
+
+    const bool sorted = reportResults(a, N);
+    writeLine("Inversions (pairs out of order) = ", inversions);
+    return finishRun(program, sorted);
+}
+
+} // namespace
+
+int runTrace(TraceOptions& options)
+{
+    if (!outputOptionsAgree(options) || !stepTerminalOpen(options.step)) {
+        return 2;
+    }
+    NumberList& list = options.numbers;
+    if (Refusal refusal; !options.numbersGiven && !readStandardInput(list, refusal)) {
+        std::fprintf(stderr, "%s: %s\n", program, refusal.text);
+        return 2;
+    }
+    if (!countFits(list.count, options.svg, options.numbersGiven)) {
+        return 2;
+    }
+
+    int* const a = list.values;
+    const int N = list.count;
+    // A copy of the numbers and the room to merge it, so that counting the
+    // inversions leaves the list for the sort untouched; static, so that a
+    // long list needs no more stack than a short one.
+    static int scratch[2 * maxNumbers];
+    const long long inversions = countInversions(a, N, scratch);
+    if (options.svg) {
+        return drawPicture(a, N, inversions);
+    }
+    return writeTranscript(a, N, inversions, options);
+}

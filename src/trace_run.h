@@ -1,0 +1,26 @@
+#pragma once
+
+// The run of insertion-sort-trace once its command line is read: the
+// numbers (from the arguments, or else from standard input), then the
+// transcript with its pass table, or the picture. Nothing is written to
+// standard output before all the input is read and found good, so bad
+// input leaves it empty.
+
+#include "colour.h"
+#include "number_reader.h"
+
+// What the command line asks for, one field an option.
+struct TraceOptions {
+    bool quiet = false;
+    ColourChoice colour = ColourChoice::automatic;
+    bool svg = false;
+    bool step = false;
+    // The numbers of the arguments, when there were any.
+    bool numbersGiven = false;
+    NumberList numbers;
+};
+
+// Refuses options that cannot go together, reads standard input when no
+// numbers were given, and writes the run. Returns its exit status: 2 for
+// bad usage or input (told in one line on standard error), else finishRun's.
+int runTrace(TraceOptions& options);
