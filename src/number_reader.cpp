@@ -26,6 +26,7 @@ struct Place {
 struct Token {
     char quoted[quotedLength] = {};
     long long length = 0;
+    long long leadingZeros = 0; // after the minus, before any other digit
     bool negative = false;
     bool malformed = false; // a character with no place in a decimal integer
     bool hasDigit = false;
@@ -45,7 +46,8 @@ bool outOfRange(const Token& token)
 // Adds c to the token. False once reading on could change nothing that the
 // token's message says: it is malformed, which nothing after can mend, and
 // all of it that is quoted is kept; or it is a run of digits past the int
-// range longer than longestDigitRun.
+// range longer than longestDigitRun, its leading zeros not counted (they
+// change nothing of its value, so they cannot make it too long to judge).
 bool extend(Token& token, char c)
 {
     if (token.length < quotedLength) {
@@ -53,6 +55,9 @@ bool extend(Token& token, char c)
     }
     ++token.length;
     if (c >= '0' && c <= '9') {
+        if (c == '0' && token.magnitude == 0 && !token.malformed) {
+            ++token.leadingZeros;
+        }
         token.hasDigit = true;
         if (token.magnitude <= magnitudeLimit) {
             token.magnitude = token.magnitude * decimalBase + (c - '0');
@@ -65,7 +70,7 @@ bool extend(Token& token, char c)
     if (token.malformed) {
         return token.length <= quotedLength;
     }
-    return !(outOfRange(token) && token.length > longestDigitRun);
+    return !(outOfRange(token) && token.length - token.leadingZeros > longestDigitRun);
 }
 
 // The message of a refused token: its place, its text, what is wrong.

@@ -19,9 +19,9 @@
 // token as quote() shows it. The first reason that applies is given, and a
 // token is judged whole however long it is, with one exception, so that an
 // endless stream of digits is refused without being read to its end: a token
-// whose first longestDigitRun + 1 bytes are an optional minus and digits of a
-// value outside the int range is refused as outside the range after them,
-// whatever follows.
+// whose first longestDigitRun + 1 bytes, not counting the zeros that lead its
+// digits, are an optional minus and digits of a value outside the int range
+// is refused as outside the range after them, whatever follows.
 //
 // Memory: besides the caller's list, a token's first quotedLength bytes and a
 // few counters, whatever arrives.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
+#include <cstdlib>
 #include <cstring>
 #include <type_traits>
 
@@ -32,9 +33,14 @@ int decimalWidth(long long value)
     return Decimal(value).length;
 }
 
-// text[0..length) right-aligned in [at, at + width); it always fits.
+// text[0..length) right-aligned in [at, at + width). The widths are made to
+// fit every text a table can hold, so a text too wide is a fault of theirs:
+// the run stops here rather than write past the cell.
 void putRight(char* at, int width, const char* text, int length)
 {
+    if (length > width) {
+        std::abort();
+    }
     std::memset(at, ' ', static_cast<std::size_t>(width - length));
     std::memcpy(at + width - length, text, static_cast<std::size_t>(length));
 }

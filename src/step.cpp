@@ -16,12 +16,12 @@
 
 namespace {
 
-// What the waits share with the signal handlers. It is constant-initialised,
-// so a handler never meets it half made, and a handler reads only the
-// volatile flags and what was settled before they were set.
 // Room for the prompt of any pass: its words and the digits of an int.
 constexpr std::size_t promptRoom = 96;
 
+// What the waits share with the signal handlers. It is constant-initialised,
+// so a handler never meets it half made, and a handler reads only the
+// volatile flags and what was settled before they were set.
 struct Terminal {
     int fd = -1;
     termios saved{};
@@ -85,11 +85,11 @@ void erasePrompt(Terminal& t)
 }
 
 // The screen and the settings as they were; safe in a signal handler.
-void putBack(Terminal& t, int when)
+void putBack(Terminal& t)
 {
     erasePrompt(t);
     if (t.changed != 0) {
-        tcsetattr(t.fd, when, &t.saved);
+        tcsetattr(t.fd, TCSANOW, &t.saved);
         t.changed = 0;
     }
 }
@@ -116,7 +116,7 @@ void raiseAsUsual(int signal)
 
 void onEndingSignal(int signal)
 {
-    putBack(terminal(), TCSANOW);
+    putBack(terminal());
     raiseAsUsual(signal);
 }
 
@@ -128,7 +128,7 @@ void onStop(int signal)
     Terminal& t = terminal();
     const bool wasChanged = t.changed != 0;
     const bool wasPrompting = t.prompting != 0;
-    putBack(t, TCSANOW);
+    putBack(t);
 
     raiseAsUsual(signal);
     sigset_t stop;
@@ -244,7 +244,7 @@ void closeStepTerminal()
         return;
     }
     t.stepping = false;
-    putBack(t, TCSANOW);
+    putBack(t);
     if (t.pass > 0) {
         tcflush(t.fd, TCIFLUSH);
     }
@@ -308,7 +308,7 @@ void waitBeforePassRow()
     const bool more = awaitEnter(t);
     erasePrompt(t);
     if (!more) {
-        putBack(t, TCSANOW);
+        putBack(t);
         t.stepping = false;
     }
 }

@@ -22,8 +22,9 @@
 //   Ctrl-D, when the run exits (keys typed ahead and not read are dropped
 //   then, rather than left to the shell), and, the prompt erased, when
 //   SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE (a reader of the table gone
-//   away) ends the run, which then dies of that signal as it would have. Ctrl-Z puts them back
-//   while the run is stopped and takes them up again when it is continued.
+//   away) ends the run, which then dies of that signal as it would have.
+//   Ctrl-Z puts them back while the run is stopped and takes them up again
+//   when it is continued.
 
 // Opens the controlling terminal (/dev/tty), takes note of its settings and
 // sees to their return at exit. False, having written nothing and changed

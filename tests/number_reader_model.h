@@ -79,8 +79,14 @@ inline std::string quoted(std::string_view token)
 // The reason a token is refused, or nothing for a number that fits.
 inline std::string fault(std::string_view token)
 {
-    // An endless run of digits past the range is cut off after 65,537 bytes.
-    const std::string_view head = token.substr(0, 65537);
+    // An endless run of digits past the range is cut off after 65,537 bytes,
+    // the zeros that lead its digits not counted.
+    const std::size_t sign = token.starts_with('-') ? 1 : 0;
+    std::size_t zeros = 0;
+    while (sign + zeros < token.size() && token[sign + zeros] == '0') {
+        ++zeros;
+    }
+    const std::string_view head = token.substr(0, 65537 + zeros);
     if (token.size() > head.size() && isDecimal(head) && !inIntRange(head)) {
         return "is outside the int range, -2147483648 to 2147483647";
     }

@@ -74,7 +74,16 @@ INSTANTIATE_TEST_SUITE_P(
         LongToken{{"NegativeLetterAfterTheLongestRun"}, "-" + digits + "x", outOfRange},
         LongToken{{"LetterAfterARunTooLong"}, digits + "1x", outOfRange},
         LongToken{{"LetterEarlyInALongToken"}, "1x" + digits, notDecimal},
-        LongToken{{"LongRunOfZerosIsJudgedWhole"}, std::string(100000, '0') + "x", notDecimal}),
+        LongToken{{"LongRunOfZerosIsJudgedWhole"}, std::string(100000, '0') + "x", notDecimal},
+        // Leading zeros take nothing from the room a value has to be judged in.
+        LongToken{{"LeadingZerosDoNotCountTowardsTheCutOff"},
+                  std::string(65528, '0') + "2147483648x",
+                  notDecimal},
+        LongToken{{"NegativeLeadingZerosDoNotCount"},
+                  "-" + std::string(70000, '0') + "2147483649x",
+                  notDecimal},
+        LongToken{
+            {"LeadingZerosThenARunTooLong"}, std::string(70000, '0') + digits + "1x", outOfRange}),
     cases::ByName());
 
 // The cap counts the numbers of every call into one list.

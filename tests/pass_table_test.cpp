@@ -130,6 +130,44 @@ TEST(PassTableWidths, SwapsColumnWidensWithTheMostASortCanCost)
     EXPECT_EQ(rows.back(), std::string(14, ' ') + "449       0 |");
 }
 
+// Where N(N-1)/2 + N-1, the most swaps a sort of N can cost, has one digit
+// more than N(N-1)/2, the most compares: a swaps column sized for the
+// compares would be a digit too narrow for the worst case's totals.
+class SwapsWidthAtADigitBoundary : public testing::TestWithParam<int> {};
+
+TEST_P(SwapsWidthAtADigitBoundary, FitsTheMostSwaps)
+{
+    const int N = GetParam();
+    const long long n = N;
+    const std::vector<int> input(static_cast<std::size_t>(N), 1);
+    const std::size_t swapsDigits = std::to_string(n * (n - 1) / 2 + n - 1).size();
+    ASSERT_GT(swapsDigits, std::to_string(n * (n - 1) / 2).size()) << "not a boundary";
+    const TableWidths widths = tableWidths(input.data(), N);
+    EXPECT_EQ(widths.swaps, static_cast<int>(swapsDigits));
+    EXPECT_EQ(widths.compares,
+              std::max(8, static_cast<int>(std::to_string(n * (n - 1) / 2).size())));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, SwapsWidthAtADigitBoundary, testing::Values(447, 1414, 4472));
+
+// The whole worst case at the first boundary: its totals row holds the most
+// swaps, in the column the header gives them.
+TEST(PassTableWidths, WorstCaseAtTheBoundaryFitsItsTotals)
+{
+    std::vector<int> ascending(447);
+    for (std::size_t k = 0; k < ascending.size(); ++k) {
+        ascending[k] = static_cast<int>(k) + 1;
+    }
+    const std::vector<std::string> rows = lines(tableOf(ascending));
+    ASSERT_GE(rows.size(), 4U);
+    const std::size_t bar = rows[2].find('|');
+    EXPECT_EQ(rows[2].substr(0, bar + 1), "  i   j  compares   swaps |");
+    EXPECT_EQ(rows.back(), std::string(12, ' ') + "99681  100127 |");
+    for (std::size_t k = 3; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k].find('|'), bar) << "row " << k;
+    }
+}
+
 // One pass row, read back: its four numbers, and each cell's value and mark.
 struct Row {
     int i = -1;
