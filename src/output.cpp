@@ -2,6 +2,7 @@
 
 #include "version.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -56,6 +57,8 @@ struct LineBuffer {
     static constexpr std::size_t size = std::size_t{1} << 16;
     char bytes[size]{};
     std::size_t used = 0;
+    // Between beginDocument and endDocument: lines wait for a full buffer.
+    bool document = false;
 };
 
 LineBuffer& line()
@@ -75,13 +78,21 @@ void writeGatheredThen(const char* more, std::size_t length)
     buffer.used = 0;
 }
 
-// Room for at least `length` more bytes at the end of the buffer.
-char* roomFor(std::size_t length)
+// Fills the buffer, sending each full one with one write, so that every
+// block but a document's last is exactly the buffer's size.
+void gatherInBlocks(const char* bytes, std::size_t length)
 {
-    if (line().used + length > LineBuffer::size) {
-        writeGatheredThen(nullptr, 0);
+    LineBuffer& buffer = line();
+    while (length > 0) {
+        const std::size_t part = std::min(length, LineBuffer::size - buffer.used);
+        std::memcpy(buffer.bytes + buffer.used, bytes, part);
+        buffer.used += part;
+        bytes += part;
+        length -= part;
+        if (buffer.used == LineBuffer::size) {
+            writeGatheredThen(nullptr, 0);
+        }
     }
-    return line().bytes + line().used;
 }
 
 } // namespace
@@ -89,6 +100,10 @@ char* roomFor(std::size_t length)
 void writeBytes(const char* bytes, std::size_t length)
 {
     LineBuffer& buffer = line();
+    if (buffer.document) {
+        gatherInBlocks(bytes, length);
+        return;
+    }
     if (buffer.used + length > LineBuffer::size) {
         writeGatheredThen(bytes, length);
         return;
@@ -106,8 +121,9 @@ void writeInteger(long long value)
 {
     // A sign and every digit a long long can have.
     constexpr std::size_t room = std::numeric_limits<long long>::digits10 + 2;
-    char* at = roomFor(room);
-    line().used += static_cast<std::size_t>(std::to_chars(at, at + room, value).ptr - at);
+    char digits[room];
+    const char* const end = std::to_chars(digits, digits + room, value).ptr;
+    writeBytes(digits, static_cast<std::size_t>(end - digits));
 }
 
 // snprintf rather than to_chars, which would bring in the C++ runtime
@@ -126,12 +142,19 @@ void writeReal(double value)
 void endLine()
 {
     writeBytes("\n", 1);
-    writeGatheredThen(nullptr, 0);
+    if (!line().document) {
+        writeGatheredThen(nullptr, 0);
+    }
 }
 
 void endLineAfter(const char* bytes, std::size_t length)
 {
     LineBuffer& buffer = line();
+    if (buffer.document) {
+        gatherInBlocks(bytes, length);
+        gatherInBlocks("\n", 1);
+        return;
+    }
     iovec pieces[3] = {{buffer.bytes, buffer.used},
                        {const_cast<char*>(bytes), length},
                        {const_cast<char*>("\n"), 1}};
@@ -147,6 +170,20 @@ void writeLine(const char* label, long long value)
     endLine();
 }
 
+void beginDocument()
+{
+    line().document = true;
+}
+
+void endDocument()
+{
+    LineBuffer& buffer = line();
+    if (buffer.document) {
+        buffer.document = false;
+        writeGatheredThen(nullptr, 0);
+    }
+}
+
 bool outputLost()
 {
     return failedWriteCause() != 0;
@@ -154,6 +191,7 @@ bool outputLost()
 
 int finishRun(const char* program, bool sorted)
 {
+    endDocument();
     if (const int cause = failedWriteCause(); cause != 0) {
         std::fprintf(stderr, "%s: write error: %s\n", program, std::strerror(cause));
         return 1;

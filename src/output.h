@@ -4,10 +4,12 @@
 
 // Standard output, as both programs write it. A line is gathered and leaves
 // with one write when it ends, so that it reaches a pipe as soon as it is
-// whole (a line longer than 64 KiB leaves in parts). The first write that
-// fails is remembered with its cause, nothing is written after it, and
-// finishRun tells it on standard error. Nothing here allocates, and the one
-// buffer is set up at compile time.
+// whole (a line longer than 64 KiB leaves in parts). Between beginDocument
+// and endDocument the lines are gathered instead into blocks of 64 KiB, each
+// of which leaves with one write. The first write that fails is remembered
+// with its cause, nothing is written after it, and finishRun tells it on
+// standard error. Nothing here allocates, and the one buffer is set up at
+// compile time.
 
 void writeText(const char* text);
 void writeBytes(const char* bytes, std::size_t length);
@@ -24,12 +26,22 @@ void endLineAfter(const char* bytes, std::size_t length);
 // label, value, end of line.
 void writeLine(const char* label, long long value);
 
+// A document (a picture, a handout) is read whole, not a line at a time as
+// it is made, so a write a line would only cost system calls: from
+// beginDocument on, ending a line leaves it in the buffer, and the bytes
+// leave in blocks of exactly 64 KiB as the buffer fills. endDocument writes
+// what is left, the last block, and goes back to a write a line. A
+// transcript is never a document: its lines must reach a pipe as they end.
+void beginDocument();
+void endDocument();
+
 // True once a write has failed: whatever follows is lost.
 bool outputLost();
 
 // The exit status of a run: 1 with "PROGRAM: write error: REASON" on
 // standard error when its output was lost, else 1 when the sorted list
-// failed its check, else 0.
+// failed its check, else 0. A document still open is ended first, so that
+// none of it is left unwritten or its loss untold.
 int finishRun(const char* program, bool sorted);
 
 // "PROGRAM VERSION" on a line of its own; returns the run's exit status.

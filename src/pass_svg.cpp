@@ -363,6 +363,7 @@ bool writePassSvg(int* a, int N, long long inversions)
     const long long width = layout.width(std::max(heading.columns(), legendColumns()));
     const long long height = layout.height();
 
+    beginDocument();
     markupLine(R"(<?xml version="1.0" encoding="UTF-8"?>)");
     writeText(R"(<svg xmlns="http://www.w3.org/2000/svg" version="1.1" width=")");
     writeInteger(width);
@@ -427,5 +428,6 @@ bool writePassSvg(int* a, int N, long long inversions)
     textLine(layout.swapsX(), Layout::baselineY(N + 1), "total", swaps);
     markupLine("</g>");
     markupLine("</svg>");
+    endDocument();
     return !outputLost();
 }
