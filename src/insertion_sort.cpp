@@ -3,6 +3,8 @@
 #include "listing.h"
 #include "output.h"
 
+#include <algorithm>
+
 int compareCount = 0;
 int swapCount = 0;
 
@@ -18,18 +20,21 @@ int compare(int a, int b)
     return 0;
 }
 
-int insertKey(int* a, int i)
+// The scan only reads the array and counts, so the count can stay in a
+// register; the run it passed then moves one place right in one go, as
+// many moves as the shifts one by one would make.
+int insertKey(int* a, int i, Order order)
 {
     const int key = a[i];
+    const int passes = order == Order::descending ? 1 : -1;
     int j = i;
-    while (j > 0 && compare(key, a[j - 1]) == 1) {
-        a[j] = a[j - 1];
-        ++swapCount;
+    while (j > 0 && compare(key, a[j - 1]) == passes) {
         --j;
     }
     if (j != i) {
+        std::move_backward(a + j, a + i, a + i + 1);
         a[j] = key;
-        ++swapCount;
+        swapCount += i - j + 1;
     }
     return j;
 }
@@ -57,6 +62,26 @@ bool isDescending(const int* arr, int N)
 {
     for (int k = 0; k + 1 < N; ++k) {
         if (arr[k] < arr[k + 1]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void insertionSort(int* a, int N, Order order)
+{
+    for (int i = 1; i < N; ++i) {
+        insertKey(a, i, order);
+    }
+}
+
+bool isInOrder(const int* arr, int N, Order order)
+{
+    if (order == Order::descending) {
+        return isDescending(arr, N);
+    }
+    for (int k = 0; k + 1 < N; ++k) {
+        if (arr[k] > arr[k + 1]) {
             return false;
         }
     }

@@ -10,20 +10,23 @@
 
 namespace {
 
-// Merges the non-increasing runs from[begin, middle) and from[middle, end)
-// into to[begin, end), non-increasing, and returns the pairs with an element
-// of the left run smaller than one of the right. A right element greater
-// than the left one in hand is greater than all the left run has left, which
-// is that many pairs at once; an equal one waits, as equal values are no
-// inversion.
-long long mergeCounting(const int* from, int* to, long long begin, long long middle, long long end)
+// Merges the runs from[begin, middle) and from[middle, end), each in the
+// order, into to[begin, end), in the order, and returns the pairs with an
+// element of the right run that the order puts before one of the left. A
+// right element that goes before the left one in hand goes before all the
+// left run has left, which is that many pairs at once; an equal one waits,
+// as equal values are no inversion.
+long long mergeCounting(const int* from, int* to, long long begin, long long middle, long long end,
+                        Order order)
 {
     long long inversions = 0;
     long long left = begin;
     long long right = middle;
     long long out = begin;
     while (left < middle && right < end) {
-        if (from[right] > from[left]) {
+        const bool before =
+            order == Order::descending ? from[right] > from[left] : from[right] < from[left];
+        if (before) {
             inversions += middle - left;
             to[out++] = from[right++];
         } else {
@@ -39,7 +42,7 @@ long long mergeCounting(const int* from, int* to, long long begin, long long mid
 
 // Bottom-up: runs of width 1, 2, 4, ... merged from one half of scratch into
 // the other, so no recursion and no storage beyond the caller's.
-long long countInversions(const int* a, int N, int* scratch)
+long long countInversions(const int* a, int N, int* scratch, Order order)
 {
     if (N < 2) {
         return 0;
@@ -53,7 +56,7 @@ long long countInversions(const int* a, int N, int* scratch)
         for (long long begin = 0; begin < n; begin += 2 * width) {
             const long long middle = std::min(begin + width, n);
             const long long end = std::min(begin + 2 * width, n);
-            inversions += mergeCounting(from, to, begin, middle, end);
+            inversions += mergeCounting(from, to, begin, middle, end, order);
         }
         std::swap(from, to);
     }

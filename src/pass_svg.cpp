@@ -254,9 +254,11 @@ void writeStyle()
     markupLine("</style>");
 }
 
-void writeDescription(const int* start, int N)
+void writeDescription(const int* start, int N, Order order)
 {
-    writeText("<desc>The pass table of an insertion sort into descending order of ");
+    writeText("<desc>The pass table of an insertion sort into ");
+    writeText(orderWord(order));
+    writeText(" order of ");
     for (int k = 0; k < N; ++k) {
         writeText(k == 0 ? "" : " ");
         writeInteger(start[k]);
@@ -333,7 +335,7 @@ void writePassRow(const Layout& layout, const Pass& p, const int* row, int N)
 
 } // namespace
 
-bool writePassSvg(int* a, int N, long long inversions)
+bool writePassSvg(int* a, int N, long long inversions, Order order)
 {
     if (N < 1 || N > maxPictureNumbers) {
         return false;
@@ -346,7 +348,7 @@ bool writePassSvg(int* a, int N, long long inversions)
     long long compares = 0;
     long long swaps = 0;
     for (int i = 1; i < N; ++i) {
-        passes[i] = runPass(a, i);
+        passes[i] = runPass(a, i, order);
         compares += passes[i].compares;
         swaps += passes[i].swaps;
     }
@@ -354,7 +356,8 @@ bool writePassSvg(int* a, int N, long long inversions)
     const Layout layout(start, N);
     Words heading;
     heading.addCount(N, "number", "numbers");
-    heading.add(" sorted into descending order: ");
+    heading.add(order == Order::descending ? PlainText(" sorted into descending order: ")
+                                           : PlainText(" sorted into ascending order: "));
     heading.addCount(compares, "compare", "compares");
     heading.add(", ");
     heading.addCount(swaps, "swap", "swaps");
@@ -378,9 +381,11 @@ bool writePassSvg(int* a, int N, long long inversions)
     writeText("<title>Insertion sort of ");
     writeInteger(N);
     writeText(N == 1 ? " number" : " numbers");
-    writeText(" into descending order, pass by pass</title>");
+    writeText(" into ");
+    writeText(orderWord(order));
+    writeText(" order, pass by pass</title>");
     endLine();
-    writeDescription(start, N);
+    writeDescription(start, N, order);
     writeStyle();
     rectLine(0, 0, width, height, "#ffffff");
 

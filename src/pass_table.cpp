@@ -275,11 +275,11 @@ void writePassRow(const Cells& cells, const Pass& p, int N, bool colour)
 
 } // namespace
 
-Pass runPass(int* a, int i)
+Pass runPass(int* a, int i, Order order)
 {
     const int compares = compareCount;
     const int swaps = swapCount;
-    const int j = insertKey(a, i);
+    const int j = insertKey(a, i, order);
     return {i, j, compareCount - compares, swapCount - swaps};
 }
 
@@ -327,7 +327,7 @@ bool writePassTable(int* a, int N, const TableStyle& style)
     // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
     Pass last{0, 0, 0, 0};
     for (int i = 1; i < N && !outputLost(); ++i) {
-        const Pass p = runPass(a, i);
+        const Pass p = runPass(a, i, style.order);
         compares += p.compares;
         swaps += p.swaps;
         cells.insert(p.j, p.i, a[p.j]);

@@ -16,6 +16,7 @@
 //   2 1         2      2 | 3 [2] 1>
 //               3      2 |
 
+#include "order.h"
 #include "run_limits.h"
 
 // What one pass of the sort did: pass i put its key into slot j, and cost
@@ -27,9 +28,9 @@ struct Pass {
     int swaps;
 };
 
-// Runs pass i of the counted sort on a (a[0..i-1] sorted already) and says
-// what it did.
-Pass runPass(int* a, int i);
+// Runs pass i of the counted sort into the order on a (a[0..i-1] sorted
+// already) and says what it did.
+Pass runPass(int* a, int i, Order order = Order::descending);
 
 // The widths a table of a[0..N-1] is laid out in: the pass and slot
 // columns fit N-1, the cost columns fit the most a sort of N can cost (and
@@ -43,16 +44,18 @@ struct TableWidths {
 
 TableWidths tableWidths(const int* a, int N);
 
-// How the pass rows are shown. With colour, the key's cell is bold red and
-// the cells its pass left in place grey; the marks are there either way.
-// beforePassRow, when set, is called before each pass row is written.
+// How the list is sorted and its pass rows shown. With colour, the key's
+// cell is bold red and the cells its pass left in place grey; the marks are
+// there either way. beforePassRow, when set, is called before each pass row
+// is written.
 struct TableStyle {
+    Order order = Order::descending;
     bool colour = false;
     void (*beforePassRow)() = nullptr;
 };
 
-// Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort, pass
-// by pass, writing the table of it: an empty line, the title, the header
+// Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
+// style's order, pass by pass, writing the table of it: an empty line, the title, the header
 // row, the start row, a row a pass and the totals row. Stops at once when
 // output is lost, leaving the list part sorted. Returns false then.
 bool writePassTable(int* a, int N, const TableStyle& style);

@@ -16,7 +16,7 @@ void writeRealLine(const char* label, double value)
 
 } // namespace
 
-bool reportResults(const int* arr, int N)
+bool reportResults(const int* arr, int N, Order order)
 {
     // Wide enough that no figure overflows, whatever N.
     const long long n = N;
@@ -31,9 +31,11 @@ bool reportResults(const int* arr, int N)
     writeLine("Number of compares = ", compareCount);
     writeLine("Number of swaps = ", swapCount);
 
-    const bool sorted = isDescending(arr, N);
+    const bool sorted = isInOrder(arr, N, order);
     if (!sorted) {
-        writeText("ERROR: it looks like that array is not in descending order!");
+        writeText("ERROR: it looks like that array is not in ");
+        writeText(orderWord(order));
+        writeText(" order!");
         endLine();
     }
     return sorted;

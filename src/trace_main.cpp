@@ -25,6 +25,18 @@ bool takeNumbers(TraceOptions& options, const char* arg, int position, Complaint
 }
 
 constexpr OptionRow<TraceOptions> rows[] = {
+    {{'\0', "ascending"},
+     "sort into ascending order, as most textbooks draw it",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.order = Order::ascending;
+         return true;
+     }},
+    {{'\0', "descending"},
+     "sort into descending order (the default)",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.order = Order::descending;
+         return true;
+     }},
     {{'q', "quiet"},
      "leave out the pass table",
      [](TraceOptions& o, const char*, int, Complaint&) {
@@ -64,8 +76,9 @@ int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
               "   or: insertion-sort-trace --svg [NUMBER...]\n"
-              "Sorts the numbers into descending order with a counted insertion sort and shows\n"
-              "every pass as one row of a table, the work done and the inversions of the input.\n"
+              "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
+              "counted insertion sort and shows every pass as one row of a table, the work done\n"
+              "and the inversions of the input.\n"
               "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
               "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n");
     writeOptionsHelp(table);

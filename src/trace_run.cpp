@@ -89,12 +89,12 @@ bool countFits(int count, bool svg, bool numbersGiven)
 
 // --svg: the picture of the pass table instead of the transcript; inversions
 // are those of a[0..N-1].
-int drawPicture(int* a, int N, long long inversions)
+int drawPicture(int* a, int N, long long inversions, Order order)
 {
-    const bool drawn = writePassSvg(a, N, inversions);
-    const bool sorted = isDescending(a, N);
+    const bool drawn = writePassSvg(a, N, inversions, order);
+    const bool sorted = isInOrder(a, N, order);
     if (drawn && !sorted) {
-        std::fprintf(stderr, "%s: the sorted list is not in descending order\n", program);
+        std::fprintf(stderr, "%s: the sorted list is not in %s order\n", program, orderWord(order));
     }
     return finishRun(program, sorted);
 }
@@ -113,10 +113,11 @@ int writeTranscript(int* a, int N, long long inversions, const TraceOptions& opt
     }
 
     TableStyle style;
+    style.order = options.order;
     style.colour = colourOn(options.colour);
     style.beforePassRow = waitBeforePassRow; // waits only once --step has opened the terminal
     if (options.quiet) {
-        insertionSortDescending(a, N, false);
+        insertionSort(a, N, options.order);
     } else if (!writePassTable(a, N, style)) {
         return finishRun(program, false);
     }
@@ -125,7 +126,7 @@ int writeTranscript(int* a, int N, long long inversions, const TraceOptions& opt
     endLine();
     printArr(a, N);
 
-    const bool sorted = reportResults(a, N);
+    const bool sorted = reportResults(a, N, options.order);
     writeLine("Inversions (pairs out of order) = ", inversions);
     return finishRun(program, sorted);
 }
@@ -152,9 +153,9 @@ int runTrace(TraceOptions& options)
     // inversions leaves the list for the sort untouched; static, so that a
     // long list needs no more stack than a short one.
     static int scratch[2 * maxNumbers];
-    const long long inversions = countInversions(a, N, scratch);
+    const long long inversions = countInversions(a, N, scratch, options.order);
     if (options.svg) {
-        return drawPicture(a, N, inversions);
+        return drawPicture(a, N, inversions, options.order);
     }
     return writeTranscript(a, N, inversions, options);
 }

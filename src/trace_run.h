@@ -8,9 +8,11 @@
 
 #include "colour.h"
 #include "number_reader.h"
+#include "order.h"
 
 // What the command line asks for, one field an option.
 struct TraceOptions {
+    Order order = Order::descending;
     bool quiet = false;
     ColourChoice colour = ColourChoice::automatic;
     bool svg = false;

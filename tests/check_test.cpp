@@ -36,6 +36,37 @@ INSTANTIATE_TEST_SUITE_P(
                     CheckCase{{"RiseAtTheLastPair"}, {2, 2, 2, 3}, false}),
     cases::ByName());
 
+struct OrderCheckCase : cases::Named {
+    std::vector<int> arr;
+    bool descending;
+    bool ascending;
+};
+
+class IsInOrderTest : public testing::TestWithParam<OrderCheckCase> {};
+
+TEST_P(IsInOrderTest, JudgesEitherOrderWithoutCounting)
+{
+    const OrderCheckCase& c = GetParam();
+    const int N = static_cast<int>(c.arr.size());
+    const CounterSnapshot before;
+
+    EXPECT_EQ(isInOrder(c.arr.data(), N, Order::descending), c.descending);
+    EXPECT_EQ(isInOrder(c.arr.data(), N, Order::ascending), c.ascending);
+    EXPECT_EQ(before.compares(), 0);
+    EXPECT_EQ(before.swaps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IsInOrderTest,
+    testing::Values(OrderCheckCase{{"Empty"}, {}, true, true},
+                    OrderCheckCase{{"Single"}, {5}, true, true},
+                    OrderCheckCase{{"AllEqual"}, {4, 4, 4}, true, true},
+                    OrderCheckCase{{"Up"}, {1, 2, 2, 3}, false, true},
+                    OrderCheckCase{{"Down"}, {3, 2, 2, 1}, true, false},
+                    OrderCheckCase{{"FallAtTheLastPair"}, {1, 2, 3, 2}, false, false},
+                    OrderCheckCase{{"Extremes"}, {-2147483647 - 1, 0, 2147483647}, false, true}),
+    cases::ByName());
+
 // The count bounds the scan: an element past it, however large, is not read.
 TEST(IsDescending, LooksOnlyAtTheFirstNElements)
 {

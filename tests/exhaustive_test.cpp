@@ -152,6 +152,37 @@ TEST_P(ExhaustiveTest, MergedInversionsMatchThePairByPairCount)
     }
 }
 
+// The ascending sort is the descending one in a mirror: on a list it costs
+// what the descending sort costs on the list negated, its inversions are
+// those of the negated list, and it leaves the stable ascending order.
+TEST_P(ExhaustiveTest, AscendingIsTheMirrorOfDescending)
+{
+    const Family& f = GetParam();
+    for (const std::vector<int>& input : members(f)) {
+        std::vector<int> mirrored;
+        mirrored.reserve(input.size());
+        for (const int value : input) {
+            mirrored.push_back(-value);
+        }
+        std::vector<int> expected = input;
+        std::stable_sort(expected.begin(), expected.end());
+        const SortCost cost = closedFormCost(mirrored);
+        std::vector<int> scratch(2 * input.size());
+        std::vector<int> a = input;
+        const CounterSnapshot before;
+
+        insertionSort(a.data(), f.length, Order::ascending);
+
+        ASSERT_EQ(a, expected) << "input " << listed(input);
+        ASSERT_EQ(before.compares(), cost.compares) << "input " << listed(input);
+        ASSERT_EQ(before.swaps(), cost.swaps) << "input " << listed(input);
+        ASSERT_TRUE(isInOrder(a.data(), f.length, Order::ascending)) << "input " << listed(input);
+        ASSERT_EQ(countInversions(input.data(), f.length, scratch.data(), Order::ascending),
+                  inversionsOf(mirrored))
+            << "input " << listed(input);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Families, ExhaustiveTest,
                          testing::Values(Family{{"Ties0"}, 0, false}, Family{{"Ties1"}, 1, false},
                                          Family{{"Ties2"}, 2, false}, Family{{"Ties3"}, 3, false},

@@ -17,10 +17,11 @@
 
 namespace {
 
-std::string tableOf(std::vector<int> input)
+std::string tableOf(std::vector<int> input, Order order = Order::descending)
 {
-    return flushedBy(
-        [&] { writePassTable(input.data(), static_cast<int>(input.size()), TableStyle{}); });
+    TableStyle style;
+    style.order = order;
+    return flushedBy([&] { writePassTable(input.data(), static_cast<int>(input.size()), style); });
 }
 
 const char* const title = "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
@@ -244,12 +245,16 @@ Row readRow(const std::string& row, int N, int cellWidth)
 }
 
 // An independent model of the sort: pass i puts its key after every element
-// that is not smaller, and costs what the closed form of a pass says.
-Row modelPass(std::vector<int>& a, int i)
+// that does not belong after it (not smaller, or for ascending order not
+// greater), and costs what the closed form of a pass says.
+Row modelPass(std::vector<int>& a, int i, Order order)
 {
     const int key = a[static_cast<std::size_t>(i)];
+    const auto staysBefore = [key, order](int value) {
+        return order == Order::descending ? value >= key : value <= key;
+    };
     int j = 0;
-    while (j < i && a[static_cast<std::size_t>(j)] >= key) {
+    while (j < i && staysBefore(a[static_cast<std::size_t>(j)])) {
         ++j;
     }
     std::rotate(a.begin() + j, a.begin() + i, a.begin() + i + 1);
@@ -273,11 +278,11 @@ int widthOf(long long value)
     return static_cast<int>(std::to_string(value).size());
 }
 
-void expectRowsFollowTheModel(const std::vector<int>& input)
+void expectRowsFollowTheModel(const std::vector<int>& input, Order order = Order::descending)
 {
     const int N = static_cast<int>(input.size());
     const CounterSnapshot before;
-    const std::vector<std::string> rows = lines(tableOf(input));
+    const std::vector<std::string> rows = lines(tableOf(input, order));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(N + 4));
 
     int value = widthOf(N - 1);
@@ -288,7 +293,7 @@ void expectRowsFollowTheModel(const std::vector<int>& input)
     long long compares = 0;
     long long swaps = 0;
     for (int i = 1; i < N; ++i) {
-        const Row want = modelPass(model, i);
+        const Row want = modelPass(model, i, order);
         const Row got = readRow(rows[static_cast<std::size_t>(i) + 3], N, value + 2);
         ASSERT_EQ(got.i, want.i);
         ASSERT_EQ(got.j, want.j) << "pass " << i;
@@ -322,8 +327,9 @@ TEST(PassTableRows, FollowAnIndependentModelOfTheSort)
         for (int k = 0; k < N; ++k) {
             input.push_back(draw(random));
         }
-        SCOPED_TRACE(testing::Message() << "run " << run);
-        expectRowsFollowTheModel(input);
+        const Order order = run % 2 == 0 ? Order::descending : Order::ascending;
+        SCOPED_TRACE(testing::Message() << "run " << run << ", " << orderWord(order));
+        expectRowsFollowTheModel(input, order);
         if (HasFatalFailure()) {
             return;
         }
@@ -338,9 +344,12 @@ TEST(PassTableRows, FollowTheModelOnTheExtremes)
         ascending.push_back(k);
         descending.push_back(-k);
     }
-    expectRowsFollowTheModel(ascending);
-    expectRowsFollowTheModel(descending);
-    expectRowsFollowTheModel(std::vector<int>(50, 9));
+    for (const Order order : {Order::descending, Order::ascending}) {
+        SCOPED_TRACE(orderWord(order));
+        expectRowsFollowTheModel(ascending, order);
+        expectRowsFollowTheModel(descending, order);
+        expectRowsFollowTheModel(std::vector<int>(50, 9), order);
+    }
     // Keys that alternate between the front and staying put, so that the row
     // slides both ways in its buffer.
     std::vector<int> zigzag;
@@ -349,6 +358,23 @@ TEST(PassTableRows, FollowTheModelOnTheExtremes)
         zigzag.push_back(k % 2 == 0 ? k : -k);
     }
     expectRowsFollowTheModel(zigzag);
+    expectRowsFollowTheModel(zigzag, Order::ascending);
+}
+
+// The textbook's own figure, sorted upwards.
+TEST(PassTable, AscendingTextbookFigure)
+{
+    EXPECT_EQ(tableOf({5, 2, 4, 6, 1, 3}, Order::ascending),
+              std::string("\n") + title +
+                  "\n"
+                  "i j  compares  swaps | 0  1  2  3  4  5\n"
+                  "                     | 5  2  4  6  1  3\n"
+                  "1 0         1      2 |[2] 5> 4  6  1  3\n"
+                  "2 1         2      2 | 2 [4] 5> 6  1  3\n"
+                  "3 3         1      0 | 2  4  5 [6] 1  3\n"
+                  "4 0         4      5 |[1] 2> 4> 5> 6> 3\n"
+                  "5 2         4      4 | 1  2 [3] 4> 5> 6>\n"
+                  "           12     13 |\n");
 }
 
 } // namespace

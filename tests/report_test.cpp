@@ -90,6 +90,25 @@ INSTANTIATE_TEST_SUITE_P(
                    true}),
     cases::ByName());
 
+// For ascending order the check and its verdict line are the mirror's.
+TEST(ReportResults, AscendingOrderIsCheckedAndNamed)
+{
+    const std::vector<int> up{1, 2, 3};
+    const std::vector<int> down{3, 2, 1};
+    bool answer = false;
+    const std::string sorted =
+        flushedBy([&] { answer = reportResults(up.data(), 3, Order::ascending); });
+    EXPECT_TRUE(answer);
+    EXPECT_EQ(sorted.find("ERROR"), std::string::npos) << sorted;
+
+    const std::string unsorted =
+        flushedBy([&] { answer = reportResults(down.data(), 3, Order::ascending); });
+    EXPECT_FALSE(answer);
+    const std::string verdict = "ERROR: it looks like that array is not in ascending order!\n";
+    ASSERT_GE(unsorted.size(), verdict.size());
+    EXPECT_EQ(unsorted.substr(unsorted.size() - verdict.size()), verdict);
+}
+
 // A failed check must fail the run: the exit status is all a script sees.
 TEST(FinishRun, FailsTheRunWhenTheCheckFails)
 {

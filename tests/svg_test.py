@@ -52,9 +52,9 @@ def token_ends(text, offset):
     return tokens
 
 
-def text_table(numbers):
+def text_table(numbers, *options):
     """The rows of the text table: each a list of (text, look, end column)."""
-    status, out, err = run(["--color=never", "--", *map(str, numbers)])
+    status, out, err = run(["--color=never", *options, "--", *map(str, numbers)])
     if status != 0 or err != b"":
         raise AssertionError(f"{numbers}: status {status}, stderr {err!r}")
     lines = out.decode().split("\n")
@@ -118,10 +118,11 @@ def parse(picture):
 class PictureRows(unittest.TestCase):
     """Row by row, the picture is the text table."""
 
-    def check(self, numbers):
-        picture = svg_of(numbers)
+    def check(self, numbers, order="descending"):
+        options = ["--" + order]
+        picture = svg_of(numbers, *options)
         root, rows = parse(picture)
-        table, counts = text_table(numbers)
+        table, counts = text_table(numbers, *options)
         N = len(numbers)
         self.assertEqual(
             [kind for kind, _ in rows],
@@ -178,14 +179,15 @@ class PictureRows(unittest.TestCase):
         steps = {b - a for a, b in zip(ys, ys[1:])}
         self.assertEqual(len(steps), 1, f"rows at {ys}")
 
-        self.check_frame(root, numbers, counts, pitch)
+        self.check_frame(root, numbers, counts, pitch, order)
 
-    def check_frame(self, root, numbers, counts, pitch):
+    def check_frame(self, root, numbers, counts, pitch, order):
         N = len(numbers)
         width, height = int(root.get("width")), int(root.get("height"))
         self.assertEqual(root.get("version"), "1.1")
         self.assertEqual(root.get("viewBox"), f"0 0 {width} {height}")
-        self.assertTrue(root.findtext(SVG + "title").strip())
+        self.assertIn(f" into {order} order", root.findtext(SVG + "title"))
+        self.assertIn(f" into {order} order", root.findtext(SVG + "desc"))
         self.assertIn(" ".join(map(str, numbers)), root.findtext(SVG + "desc"))
         self.assertEqual(len(root.findall(".//" + SVG + "style")), 1)
 
@@ -206,7 +208,7 @@ class PictureRows(unittest.TestCase):
         self.assertEqual(len(heading), 1)
         self.assertEqual(
             heading[0].text,
-            f"{count(N, 'number')} sorted into descending order: "
+            f"{count(N, 'number')} sorted into {order} order: "
             f"{count(counts['compares'], 'compare')}, {count(counts['swaps'], 'swap')}, "
             f"{count(counts['inversions'], 'inversion')}",
         )
@@ -244,8 +246,9 @@ class PictureRows(unittest.TestCase):
             "a hundred at random": random.Random(100).sample(range(-999, 1000), 100),
         }
         for name, numbers in cases.items():
-            with self.subTest(name):
-                self.check(numbers)
+            for order in ("descending", "ascending"):
+                with self.subTest(name, order=order):
+                    self.check(numbers, order)
 
     def test_random(self):
         draw = random.Random(20261221)
@@ -253,8 +256,9 @@ class PictureRows(unittest.TestCase):
             N = draw.randint(1, 100)
             spread = draw.choice([2, 10, 1000, 2**31])
             numbers = [draw.randint(-spread, spread - 1) for _ in range(N)]
-            with self.subTest(numbers=numbers):
-                self.check(numbers)
+            order = draw.choice(["descending", "ascending"])
+            with self.subTest(numbers=numbers, order=order):
+                self.check(numbers, order)
 
 
 class PictureLooks(unittest.TestCase):

@@ -264,6 +264,54 @@ const std::string threeOneTwoSorted = "\n"
                                       "Number of swaps = 2\n"
                                       "Inversions (pairs out of order) = 1\n";
 
+// The textbook's six numbers sorted upwards: the same rules of cost, the
+// order turned round.
+const std::string textbookListed = "\n"
+                                   "Our original list of numbers (unsorted):\n"
+                                   "5, 2, 4, 6, 1, 3, \n";
+const std::string textbookPasses =
+    "\n"
+    "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right\n"
+    "i j  compares  swaps | 0  1  2  3  4  5\n"
+    "                     | 5  2  4  6  1  3\n"
+    "1 0         1      2 |[2] 5> 4  6  1  3\n"
+    "2 1         2      2 | 2 [4] 5> 6  1  3\n"
+    "3 3         1      0 | 2  4  5 [6] 1  3\n"
+    "4 0         4      5 |[1] 2> 4> 5> 6> 3\n"
+    "5 2         4      4 | 1  2 [3] 4> 5> 6>\n"
+    "           12     13 |\n";
+const std::string textbookSorted = "\n"
+                                   "Our Insertion Sorted numbers:\n"
+                                   "1, 2, 3, 4, 5, 6, \n"
+                                   "\n"
+                                   "Results:\n"
+                                   "Number of elements (N) = 6\n"
+                                   "Log(N) = 2.58496\n"
+                                   "NLog(N) = 15.5098\n"
+                                   "N^2 = 36\n"
+                                   "(N-1)^2 = 25\n"
+                                   "N(N-1)/2 = 15\n"
+                                   "Number of compares = 12\n"
+                                   "Number of swaps = 13\n"
+                                   "Inversions (pairs out of order) = 9\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ascending, TranscriptTest,
+    testing::Values(TranscriptCase{{"TextbookFigure"},
+                                   {{"--ascending", "5", "2", "4", "6", "1", "3"}},
+                                   textbookListed + textbookPasses + textbookSorted},
+                    TranscriptCase{{"QuietFromStandardInput"},
+                                   {{"-q", "--ascending"}, "5 2 4 6 1 3"},
+                                   textbookListed + textbookSorted},
+                    TranscriptCase{
+                        {"LastOrderWins"},
+                        {{"--descending", "--ascending", "-q", "5", "2", "4", "6", "1", "3"}},
+                        textbookListed + textbookSorted},
+                    TranscriptCase{{"DescendingIsTheDefault"},
+                                   {{"--ascending", "--descending", "3", "1", "2"}},
+                                   threeOneTwoListed + threeOneTwoPasses + threeOneTwoSorted}),
+    cases::ByName());
+
 INSTANTIATE_TEST_SUITE_P(Whole, TranscriptTest,
                          testing::Values(TranscriptCase{{"ThreeOneTwoTabled"},
                                                         {{"3", "1", "2"}},
