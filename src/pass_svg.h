@@ -33,8 +33,7 @@ constexpr int maxPictureNumbers = 100;
 
 // Sorts a[0..N-1] with the counted sort into the order and writes the
 // picture of its passes through the output layer, as one document;
-// inversions are
-// those of the input, for the heading. Writes nothing and returns false when
-// N is not within 1..maxPictureNumbers; stops at the first failed write and
-// returns false then. Costs O(N^2) time and O(N) memory.
+// inversions are those of the input, for the heading. Writes nothing and
+// returns false when N is not within 1..maxPictureNumbers; stops at the
+// first failed write and returns false then. Costs O(N^2) time and O(N) memory.
 bool writePassSvg(int* a, int N, long long inversions, Order order = Order::descending);
