@@ -7,12 +7,10 @@
 #include "options.h"
 #include "output.h"
 #include "report.h"
+#include "seed.h"
 
-#include <cstddef>
-#include <cstdio>
 #include <cstdlib>
 #include <ctime>
-#include <limits>
 
 namespace {
 
@@ -23,59 +21,6 @@ struct Options {
     bool seeded = false;
     unsigned seed = 0;
 };
-
-// Every seed the generator can take.
-constexpr unsigned long long largestSeed = std::numeric_limits<unsigned>::max();
-
-// S of --seed S: decimal digits only, leading zeros allowed, at most
-// largestSeed. Reading stops at the first digit that takes it past that.
-bool readSeed(const char* text, unsigned& seed)
-{
-    constexpr unsigned long long decimalBase = 10;
-    unsigned long long value = 0;
-    if (*text == '\0') {
-        return false;
-    }
-    for (; *text != '\0'; ++text) {
-        if (*text < '0' || *text > '9') {
-            return false;
-        }
-        value = value * decimalBase + static_cast<unsigned long long>(*text - '0');
-        if (value > largestSeed) {
-            return false;
-        }
-    }
-    seed = static_cast<unsigned>(value);
-    return true;
-}
-
-bool takeSeed(Options& options, const char* value, int position, Complaint& complaint)
-{
-    if (value == nullptr) {
-        std::snprintf(complaint.text,
-                      sizeof complaint.text,
-                      "argument %d: --seed needs a seed S, from 0 to %llu (see --help)",
-                      position,
-                      largestSeed);
-        return false;
-    }
-    if (options.seeded) {
-        return complain(
-            complaint, position, "a second seed ", value, ": a run has one (see --help)");
-    }
-    if (!readSeed(value, options.seed)) {
-        // The words and the digits of largestSeed.
-        constexpr std::size_t room = 80;
-        char after[room];
-        std::snprintf(after,
-                      sizeof after,
-                      " is not a decimal integer from 0 to %llu (see --help)",
-                      largestSeed);
-        return complain(complaint, position, "seed ", value, after);
-    }
-    options.seeded = true;
-    return true;
-}
 
 bool refuseOperand(Options& /*options*/, const char* arg, int position, Complaint& complaint)
 {
@@ -90,7 +35,7 @@ bool refuseOperand(Options& /*options*/, const char* arg, int position, Complain
 constexpr OptionRow<Options> rows[] = {
     {{'\0', "seed", Takes::value, "S"},
      "draw the numbers from the seed S instead of the clock",
-     takeSeed},
+     takeSeed<Options>},
 };
 
 constexpr OptionTable<Options> table{program, rows, 22, nullptr, refuseOperand};

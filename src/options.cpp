@@ -1,7 +1,9 @@
 #include "options.h"
 
+#include "decimal.h"
 #include "output.h"
 
+#include <cstddef>
 #include <cstring>
 
 bool complain(Complaint& complaint, int position, const char* before, const char* text,
@@ -16,6 +18,42 @@ bool complain(Complaint& complaint, int position, const char* before, const char
                   quote(text, length).text,
                   after);
     return false;
+}
+
+bool takeNumber(const NumberOption& number, const char* text, int position, bool& given,
+                unsigned long long& value, Complaint& complaint)
+{
+    if (text == nullptr) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: %s needs a %s %s, from %llu to %llu (see --help)",
+                      position,
+                      number.option,
+                      number.noun,
+                      number.valueName,
+                      number.smallest,
+                      number.largest);
+        return false;
+    }
+    // The words, a noun and the digits of two bounds.
+    constexpr std::size_t room = 120;
+    char words[room];
+    if (given) {
+        std::snprintf(words, sizeof words, "a second %s ", number.noun);
+        return complain(complaint, position, words, text, ": a run has one (see --help)");
+    }
+    if (!readDecimal(text, number.smallest, number.largest, value)) {
+        std::snprintf(words,
+                      sizeof words,
+                      " is not a decimal integer from %llu to %llu (see --help)",
+                      number.smallest,
+                      number.largest);
+        char noun[room];
+        std::snprintf(noun, sizeof noun, "%s ", number.noun);
+        return complain(complaint, position, noun, text, words);
+    }
+    given = true;
+    return true;
 }
 
 namespace commandline {

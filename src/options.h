@@ -40,6 +40,24 @@ struct Complaint {
 bool complain(Complaint& complaint, int position, const char* before, const char* text,
               const char* after);
 
+// An option whose value is a number from smallest to largest, as
+// src/decimal.h reads one: --seed S, say, whose messages call S "seed".
+struct NumberOption {
+    const char* option;    // "--seed"
+    const char* noun;      // "seed"
+    const char* valueName; // "S"
+    unsigned long long smallest;
+    unsigned long long largest;
+};
+
+// The work of such an option's row: refuses a missing value ("OPTION needs
+// a NOUN VALUENAME, from SMALLEST to LARGEST"), a second one when given is
+// set already ("a second NOUN TEXT: a run has one") and a bad one ("NOUN
+// TEXT is not a decimal integer from SMALLEST to LARGEST"), each with its
+// complaint; else sets value and given.
+bool takeNumber(const NumberOption& number, const char* text, int position, bool& given,
+                unsigned long long& value, Complaint& complaint);
+
 // One option of a program. take sets it into the options from its value,
 // or refuses it: the value is nullptr for an option that takes none, for an
 // optional value not given, and for a required value missing at the end of

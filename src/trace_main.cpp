@@ -3,11 +3,15 @@
 // (or as a picture, or one pass at a time for a lesson), and sets the work
 // beside the inversions of the input.
 
+#include "input_kinds.h"
 #include "options.h"
 #include "output.h"
+#include "run_limits.h"
+#include "seed.h"
 #include "trace_run.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -21,6 +25,56 @@ bool takeNumbers(TraceOptions& options, const char* arg, int position, Complaint
         std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
         return false;
     }
+    return true;
+}
+
+// What --input's refusals list as allowed.
+constexpr const char* inputKinds = "random, sorted, reversed, equal, nearly[=K], few[=K] or organ";
+
+bool takeInput(TraceOptions& options, const char* value, int position, Complaint& complaint)
+{
+    if (value == nullptr) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: --input needs a KIND: %s (see --help)",
+                      position,
+                      inputKinds);
+        return false;
+    }
+    if (options.inputGiven) {
+        return complain(
+            complaint, position, "a second --input ", value, ": a run makes one list (see --help)");
+    }
+    // The words, a kind's name and the digits of K's bounds.
+    constexpr std::size_t room = 120;
+    char words[room];
+    switch (parseInputKind(value, options.input)) {
+    case InputParse::Taken:
+        options.inputGiven = true;
+        return true;
+    case InputParse::UnknownKind:
+        std::snprintf(words, sizeof words, "--input takes %s, not ", inputKinds);
+        return complain(complaint, position, words, value, " (see --help)");
+    case InputParse::BadK:
+        break;
+    }
+    std::snprintf(words,
+                  sizeof words,
+                  "--input=%s takes K from %d to %d, not ",
+                  inputKindName(options.input.kind),
+                  inputSmallestK(options.input.kind),
+                  largestK);
+    return complain(complaint, position, words, std::strchr(value, '=') + 1, " (see --help)");
+}
+
+bool takeCount(TraceOptions& options, const char* value, int position, Complaint& complaint)
+{
+    constexpr NumberOption countOption{"-n", "count", "N", 1, maxNumbers};
+    unsigned long long count = 0;
+    if (!takeNumber(countOption, value, position, options.countGiven, count, complaint)) {
+        return false;
+    }
+    options.count = static_cast<int>(count);
     return true;
 }
 
@@ -67,6 +121,17 @@ constexpr OptionRow<TraceOptions> rows[] = {
          o.step = true;
          return true;
      }},
+    {{'\0', "input", Takes::value, "KIND"},
+     "make the numbers instead of reading them: random,\n"
+     "sorted, reversed, equal, nearly[=K], few[=K] or organ",
+     takeInput},
+    {{'n', nullptr, Takes::value, "N"},
+     "how many numbers --input makes, 1 to 10000 (12 without -n)",
+     takeCount},
+    {{'\0', "seed", Takes::value, "S"},
+     "draw --input's numbers from the seed S, 0 to 4294967295,\n"
+     "instead of the clock's seconds",
+     takeSeed<TraceOptions>},
 };
 
 constexpr OptionTable<TraceOptions> table{
@@ -76,6 +141,7 @@ int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
               "   or: insertion-sort-trace --svg [NUMBER...]\n"
+              "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
               "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
               "counted insertion sort and shows every pass as one row of a table, the work done\n"
               "and the inversions of the input.\n"

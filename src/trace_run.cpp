@@ -10,6 +10,7 @@
 #include "step.h"
 
 #include <cstdio>
+#include <ctime>
 
 #include <unistd.h>
 
@@ -64,6 +65,56 @@ bool outputOptionsAgree(const TraceOptions& options)
     return true;
 }
 
+// False, after saying why in one line, when --input is asked for beside
+// numbers of the user's own, or -n or --seed without it.
+bool inputOptionsAgree(const TraceOptions& options)
+{
+    if (options.inputGiven && options.numbersGiven) {
+        std::fprintf(stderr,
+                     "%s: --input makes the numbers, so a run with it takes none of yours "
+                     "(see --help)\n",
+                     program);
+        return false;
+    }
+    if (!options.inputGiven && (options.countGiven || options.seeded)) {
+        std::fprintf(stderr,
+                     "%s: %s goes with --input=KIND, the list it makes (see --help)\n",
+                     program,
+                     options.countGiven ? "-n" : "--seed");
+        return false;
+    }
+    return true;
+}
+
+// The list of --input, in place of one read; the seed is the clock's
+// seconds without --seed, as the demonstration's is.
+void makeList(TraceOptions& options)
+{
+    if (!options.seeded) {
+        options.seed = static_cast<unsigned>(std::time(nullptr));
+    }
+    makeInput(options.input, options.count, options.seed, options.order, options.numbers.values);
+    options.numbers.count = options.count;
+}
+
+// "Input: KIND, N = N, seed S": all it takes to make the list again, K
+// always named and the seed only for a kind that draws.
+void writeInputLine(const TraceOptions& options)
+{
+    const InputChoice& choice = options.input;
+    const int k = inputSmallestK(choice.kind) == InputChoice::noK ? InputChoice::noK
+                                                                  : inputK(choice, options.count);
+    writeText("Input: ");
+    writeText(kindText(choice.kind, k).text);
+    writeText(", N = ");
+    writeInteger(options.count);
+    if (inputKindDraws(choice.kind)) {
+        writeText(", seed ");
+        writeInteger(options.seed);
+    }
+    endLine();
+}
+
 // False, after saying why in one line, when the numbers read are none, or
 // more than a picture can show.
 bool countFits(int count, bool svg, bool numbersGiven)
@@ -103,6 +154,9 @@ int drawPicture(int* a, int N, long long inversions, Order order)
 // the results block and the inversions line.
 int writeTranscript(int* a, int N, long long inversions, const TraceOptions& options)
 {
+    if (options.inputGiven) {
+        writeInputLine(options);
+    }
     writeText("\nOur original list of numbers (unsorted):");
     endLine();
     printArr(a, N);
@@ -135,11 +189,14 @@ int writeTranscript(int* a, int N, long long inversions, const TraceOptions& opt
 
 int runTrace(TraceOptions& options)
 {
-    if (!outputOptionsAgree(options) || !stepTerminalOpen(options.step)) {
+    if (!outputOptionsAgree(options) || !inputOptionsAgree(options) ||
+        !stepTerminalOpen(options.step)) {
         return 2;
     }
     NumberList& list = options.numbers;
-    if (Refusal refusal; !options.numbersGiven && !readStandardInput(list, refusal)) {
+    if (options.inputGiven) {
+        makeList(options);
+    } else if (Refusal refusal; !options.numbersGiven && !readStandardInput(list, refusal)) {
         std::fprintf(stderr, "%s: %s\n", program, refusal.text);
         return 2;
     }

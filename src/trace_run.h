@@ -7,6 +7,7 @@
 // input leaves it empty.
 
 #include "colour.h"
+#include "input_kinds.h"
 #include "number_reader.h"
 #include "order.h"
 
@@ -17,6 +18,13 @@ struct TraceOptions {
     ColourChoice colour = ColourChoice::automatic;
     bool svg = false;
     bool step = false;
+    // --input=KIND, -n N and --seed S: a list made instead of read.
+    bool inputGiven = false;
+    InputChoice input;
+    bool countGiven = false;
+    int count = 12;
+    bool seeded = false;
+    unsigned seed = 0;
     // The numbers of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;
