@@ -86,9 +86,15 @@ TEST_P(MadeListTest, IsTracedAsIfTyped)
     const Made parts = splitMade(made);
     EXPECT_EQ(parts.inputLine, row.inputLine);
 
+    // Every option but those that make the list, which take the next
+    // argument unless joined to their value.
     std::vector<std::string> typed;
-    for (const std::string& arg : row.args) {
-        if (arg == "-q" || arg.starts_with("--color")) {
+    for (std::size_t k = 0; k < row.args.size(); ++k) {
+        const std::string& arg = row.args[k];
+        if (arg == "--input" || arg == "-n" || arg == "--seed") {
+            ++k;
+        } else if (!arg.starts_with("--input=") && !arg.starts_with("-n") &&
+                   !arg.starts_with("--seed=")) {
             typed.push_back(arg);
         }
     }
@@ -131,6 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "Input: few=7, N = 40, seed 5"},
         MadeList{
             {"One"}, {"--input=random", "-n", "1", "--seed", "0"}, "Input: random, N = 1, seed 0"},
+        MadeList{{"SortedAscending"},
+                 {"--input=sorted", "-n", "5", "--ascending"},
+                 "Input: sorted, N = 5"},
+        MadeList{{"NearlyAscending"},
+                 {"--ascending", "--input=nearly=2", "-n", "9", "--seed", "4"},
+                 "Input: nearly=2, N = 9, seed 4"},
         MadeList{
             {"Largest"}, {"--input=reversed", "-n", "10000", "-q"}, "Input: reversed, N = 10000"}),
     cases::ByName());
