@@ -24,7 +24,7 @@ struct Place {
 
 // One number's text as it is read, a character at a time.
 struct Token {
-    char quoted[quotedLength] = {};
+    char quoted[quotedReach] = {};
     long long length = 0;
     long long leadingZeros = 0; // after the minus, before any other digit
     bool negative = false;
@@ -50,7 +50,7 @@ bool outOfRange(const Token& token)
 // change nothing of its value, so they cannot make it too long to judge).
 bool extend(Token& token, char c)
 {
-    if (token.length < quotedLength) {
+    if (token.length < quotedReach) {
         token.quoted[token.length] = c;
     }
     ++token.length;
@@ -68,7 +68,7 @@ bool extend(Token& token, char c)
         token.malformed = true;
     }
     if (token.malformed) {
-        return token.length <= quotedLength;
+        return token.length <= quotedReach;
     }
     return !(outOfRange(token) && token.length - token.leadingZeros > longestDigitRun);
 }
@@ -94,6 +94,59 @@ void refuse(const Place& place, const Token& token, const char* wrong, Refusal& 
     }
 }
 
+// The characters that look like a minus or a digit and are not ASCII, as
+// the UTF-8 of a word processor or of a full-width keyboard writes them: the
+// figure dash, the en dash, the minus sign, the small and the full-width
+// hyphen-minus, and the full-width digits 0 to 9.
+bool looksLikeADigitOrAMinus(const unsigned char* at, long long left)
+{
+    constexpr unsigned char punctuation = 0xe2;
+    constexpr unsigned char generalPunctuation = 0x80;
+    constexpr unsigned char figureDash = 0x92;
+    constexpr unsigned char enDash = 0x93;
+    constexpr unsigned char mathematical = 0x88;
+    constexpr unsigned char minusSign = 0x92;
+    constexpr unsigned char forms = 0xef;
+    constexpr unsigned char smallForms = 0xb9;
+    constexpr unsigned char smallHyphenMinus = 0xa3;
+    constexpr unsigned char fullWidth = 0xbc;
+    constexpr unsigned char fullWidthHyphenMinus = 0x8d;
+    constexpr unsigned char fullWidthZero = 0x90;
+    constexpr unsigned char fullWidthNine = 0x99;
+    if (left < 3) {
+        return false;
+    }
+    if (at[0] == punctuation) {
+        return (at[1] == generalPunctuation && (at[2] == figureDash || at[2] == enDash)) ||
+               (at[1] == mathematical && at[2] == minusSign);
+    }
+    if (at[0] == forms) {
+        return (at[1] == smallForms && at[2] == smallHyphenMinus) ||
+               (at[1] == fullWidth && (at[2] == fullWidthHyphenMinus ||
+                                       (at[2] >= fullWidthZero && at[2] <= fullWidthNine)));
+    }
+    return false;
+}
+
+// Whether the quoted part of a token holds such a character.
+bool holdsAForeignDigitOrMinus(const Token& token)
+{
+    const auto* const bytes = reinterpret_cast<const unsigned char*>(token.quoted);
+    const long long kept = token.length < quotedReach ? token.length : quotedReach;
+    for (long long k = 0; k < kept && k < quotedLength; ++k) {
+        if (looksLikeADigitOrAMinus(bytes + k, kept - k)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The three bytes of U+FEFF in UTF-8, which spreadsheets put before a CSV.
+bool isByteOrderMark(const Token& token)
+{
+    return token.length == 3 && std::memcmp(token.quoted, "\xef\xbb\xbf", 3) == 0;
+}
+
 // Judges a whole token: adds its value to the list, or says what is wrong
 // with it and returns false.
 bool take(const Token& token, const Place& place, NumberList& list, Refusal& refusal)
@@ -103,7 +156,10 @@ bool take(const Token& token, const Place& place, NumberList& list, Refusal& ref
     // The words and the digits of maxNumbers.
     constexpr std::size_t tooManyRoom = 64;
     char tooMany[tooManyRoom];
-    if (malformed) {
+    if (malformed && holdsAForeignDigitOrMinus(token)) {
+        wrong = "is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are "
+                "read";
+    } else if (malformed) {
         wrong = "is not a decimal integer";
     } else if (outOfRange(token)) {
         wrong = "is outside the int range, -2147483648 to 2147483647";
@@ -123,13 +179,15 @@ bool take(const Token& token, const Place& place, NumberList& list, Refusal& ref
 // Reads numbers separated by white space and commas, a character a call of
 // next() until it returns EOF, into the list. Returns false after saying
 // what was wrong, at the first bad token or the first number too many. On
-// standard input a CR, a LF or a CR LF ends one line.
+// standard input a CR, a LF or a CR LF ends one line, and a byte-order mark
+// as its very first bytes is skipped.
 template <typename NextChar>
 bool readNumbers(NextChar next, Place place, NumberList& list, Refusal& refusal)
 {
     Token token;
     bool inToken = false;
     bool afterCarriageReturn = false;
+    bool startOfInput = place.standardInput;
     for (;;) {
         const int c = next();
         if (c == EOF || isSeparator(c)) {
@@ -137,6 +195,7 @@ bool readNumbers(NextChar next, Place place, NumberList& list, Refusal& refusal)
                 return false;
             }
             inToken = false;
+            startOfInput = false;
             if (c == EOF) {
                 return true;
             }
@@ -155,6 +214,10 @@ bool readNumbers(NextChar next, Place place, NumberList& list, Refusal& refusal)
         if (!extend(token, static_cast<char>(c))) {
             return take(token, place, list, refusal);
         }
+        if (startOfInput && isByteOrderMark(token)) {
+            inToken = false;
+        }
+        startOfInput = startOfInput && inToken && token.length < 3;
     }
 }
 

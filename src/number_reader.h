@@ -11,6 +11,9 @@
 //
 // Refused, at the first bad token, with one of these messages:
 //   PLACE: TEXT is not a decimal integer   (a byte out of place in one, or no digit)
+//   PLACE: TEXT is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are read
+//                                          (the same, when the quoted part of TEXT holds a
+//                                          minus, dash or full-width digit of UTF-8)
 //   PLACE: TEXT is outside the int range, -2147483648 to 2147483647
 //   PLACE: TEXT is one number too many: a run sorts at most MAX (maxNumbers)
 //   cannot read standard input: REASON     (the stream failed; REASON is strerror's)
@@ -23,7 +26,12 @@
 // digits, are an optional minus and digits of a value outside the int range
 // is refused as outside the range after them, whatever follows.
 //
-// Memory: besides the caller's list, a token's first quotedLength bytes and a
+// A byte-order mark (EF BB BF) as the very first bytes of standard input
+// is skipped, since spreadsheets begin the CSV files they save with one;
+// anywhere else, and in an argument, its bytes are out of place as any
+// other bytes are.
+//
+// Memory: besides the caller's list, a token's first quotedReach bytes and a
 // few counters, whatever arrives.
 
 #include "quote.h"

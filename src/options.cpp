@@ -80,10 +80,10 @@ bool isVersion(const char* arg)
 
 namespace {
 
-Match matchLong(const char* arg, const OptionName& name)
+Match matchLong(const char* arg, const char* longName, const OptionName& name)
 {
-    const std::size_t length = std::strlen(name.longName);
-    if (std::strncmp(arg, "--", 2) != 0 || std::strncmp(arg + 2, name.longName, length) != 0) {
+    const std::size_t length = std::strlen(longName);
+    if (std::strncmp(arg, "--", 2) != 0 || std::strncmp(arg + 2, longName, length) != 0) {
         return {};
     }
     const char* const rest = arg + 2 + length;
@@ -215,8 +215,11 @@ void writeHelpText(std::size_t namesEnd, const char* help, int column, bool last
 
 Match match(const char* arg, const OptionName& name)
 {
-    if (name.longName != nullptr) {
-        if (const Match found = matchLong(arg, name); found.kind != Match::Kind::none) {
+    for (const char* longName : {name.longName, name.alias}) {
+        if (longName == nullptr) {
+            continue;
+        }
+        if (const Match found = matchLong(arg, longName, name); found.kind != Match::Kind::none) {
             return found;
         }
     }
@@ -236,7 +239,41 @@ void writeHelpLine(const OptionName& name, const char* help, int column, bool la
 {
     writeText("  ");
     writeNames(name);
-    writeHelpText(2 + namesWidth(name), help, column, last);
+    if (name.alias == nullptr) {
+        writeHelpText(2 + namesWidth(name), help, column, last);
+        return;
+    }
+    writeHelpText(2 + namesWidth(name), help, column);
+    // The second name on a line of its own, as the same option.
+    const OptionName alias{'\0', name.alias, name.takes, name.valueName};
+    constexpr std::size_t room = 80;
+    char same[room];
+    std::snprintf(same, sizeof same, "the same as --%s", name.longName);
+    writeHelpLine(alias, same, column, last);
+}
+
+bool wantsNoValue(const Match& found, const OptionName& name)
+{
+    return name.takes == Takes::optionalValue && found.kind == Match::Kind::whole &&
+           found.value == nullptr;
+}
+
+bool isPlainWord(const char* text)
+{
+    constexpr long long longest = 40;
+    const auto length = static_cast<long long>(std::strlen(text));
+    return length <= longest && isShellWord(text, length);
+}
+
+void suggestJoined(Complaint& complaint, const char* option, const char* value)
+{
+    const std::size_t used = std::strlen(complaint.text);
+    std::snprintf(complaint.text + used,
+                  sizeof complaint.text - used,
+                  "; did you mean %s%s%s?",
+                  option,
+                  std::strncmp(option, "--", 2) == 0 ? "=" : "",
+                  value);
 }
 
 void writeStandardHelpLines(int column, const char* endOfOptionsHelp)

@@ -11,6 +11,11 @@
 // is an option when it begins with '-' and a character that is not a digit
 // follows: "-5" and a lone "-" are operands. Left to right, the first of
 // --help, --version or a fault decides.
+//
+// A refused argument just after an option whose value is optional and was
+// not given, as in "--color always", is most likely the value, set apart
+// by mistake: when the option takes it, the refusal ends with
+// "; did you mean --color=always?".
 
 #include "quote.h"
 
@@ -26,6 +31,7 @@ struct OptionName {
     const char* longName = nullptr; // --name without its dashes; nullptr when it has none
     Takes takes = Takes::nothing;
     const char* valueName = nullptr; // how --help names the value: "S", "WHEN"
+    const char* alias = nullptr;     // a second long name that means the same; nullptr when none
 };
 
 // Why the command line is refused: one line without the program's name and
@@ -104,12 +110,55 @@ Match match(const char* arg, const OptionName& name);
 // "PROGRAM: TEXT" on standard error; returns Parsed::refused.
 Parsed refuse(const char* program, const Complaint& complaint);
 
+// Whether the option found takes an optional value and was given none: the
+// one that a value set apart by mistake belongs to.
+bool wantsNoValue(const Match& found, const OptionName& name);
+
+// Whether text is short and printable ASCII that a shell takes as one
+// word as it stands: a value that a suggestion may show as it is.
+bool isPlainWord(const char* text);
+
+// Ends the complaint with "; did you mean OPTIONVALUE?", OPTION as typed,
+// with '=' between them for a long one.
+void suggestJoined(Complaint& complaint, const char* option, const char* value);
+
 // One option's lines of --help; the last line of all ends with endLine, so
 // that the help leaves in one write.
 void writeHelpLine(const OptionName& name, const char* help, int column, bool last);
 // The lines of -h/--help and --version, then that of "--" when given: the
 // last lines of --help.
 void writeStandardHelpLines(int column, const char* endOfOptionsHelp);
+
+} // namespace commandline
+
+namespace commandline {
+
+// The row whose option arg names, and how; nullptr when none does.
+template <typename Options>
+const OptionRow<Options>* findRow(const char* arg, const OptionTable<Options>& table, Match& found)
+{
+    for (const OptionRow<Options>& candidate : table.rows) {
+        found = match(arg, candidate.name);
+        if (found.kind != Match::Kind::none) {
+            return &candidate;
+        }
+    }
+    return nullptr;
+}
+
+// Ends the complaint about a refused argument with the joined form of it
+// and the option before it, bare, when that option would take it as its
+// value. The run is refused whatever take does to the options, so asking
+// it costs nothing.
+template <typename Options>
+void suggestValue(const OptionRow<Options>* bare, const char* option, const char* value,
+                  int position, Options& options, Complaint& complaint)
+{
+    Complaint ignored;
+    if (bare != nullptr && isPlainWord(value) && bare->take(options, value, position, ignored)) {
+        suggestJoined(complaint, option, value);
+    }
+}
 
 } // namespace commandline
 
@@ -121,10 +170,15 @@ Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table,
     using commandline::Match;
     Complaint complaint;
     bool optionsEnd = false;
+    // The option just before, when it took no value though it may have one.
+    const OptionRow<Options>* bare = nullptr;
     for (int k = 1; k < argc; ++k) {
         const char* const arg = argv[k];
+        const OptionRow<Options>* const before = bare;
+        bare = nullptr;
         if (optionsEnd || !commandline::isOption(arg)) {
             if (!table.takeOperand(options, arg, k, complaint)) {
+                commandline::suggestValue(before, argv[k - 1], arg, k - 1, options, complaint);
                 return commandline::refuse(table.program, complaint);
             }
             continue;
@@ -139,15 +193,8 @@ Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table,
         if (commandline::isVersion(arg)) {
             return Parsed::version;
         }
-        const OptionRow<Options>* row = nullptr;
         Match found;
-        for (const OptionRow<Options>& candidate : table.rows) {
-            found = commandline::match(arg, candidate.name);
-            if (found.kind != Match::Kind::none) {
-                row = &candidate;
-                break;
-            }
-        }
+        const OptionRow<Options>* const row = commandline::findRow(arg, table, found);
         if (row == nullptr) {
             complain(complaint, k, "unknown option ", arg, " (see --help)");
             return commandline::refuse(table.program, complaint);
@@ -157,6 +204,9 @@ Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table,
         }
         if (!row->take(options, found.value, k, complaint)) {
             return commandline::refuse(table.program, complaint);
+        }
+        if (commandline::wantsNoValue(found, row->name)) {
+            bare = row;
         }
     }
     return Parsed::run;

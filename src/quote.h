@@ -4,17 +4,38 @@
 // short, and with every byte that a terminal could take as a command
 // written out, so that a message never obeys what it quotes.
 
-// How much of the text a message quotes.
+// How much of the text a message quotes: the characters that begin in its
+// first quotedLength bytes, so that one of UTF-8 that begins there is quoted
+// whole, and quote() may read up to quotedReach bytes.
 constexpr int quotedLength = 40;
+constexpr int quotedReach = quotedLength + 3;
 
 // Text as a message shows it: in double quotes, '"' and '\' escaped with a
-// backslash, every other byte that is not printable ASCII written as \xHH,
-// only the first quotedLength bytes, and "..." after the closing quote when
-// there were more.
+// backslash, printable ASCII as it is, and a character of valid UTF-8 as it
+// is too, so that "−5" or "５" reads as typed. Every other byte is written
+// as \xHH: the control characters (C0, DEL and C1, the last in UTF-8 too),
+// the invisible characters that could hide or reorder the text around them
+// (the byte-order mark, zero-width spaces, the bidirectional controls, the
+// line and paragraph separators, the tags), and every byte that is not part
+// of valid UTF-8 (a stray continuation byte, an overlong form, a surrogate,
+// a code point past U+10FFFF). Only the characters that begin in the first
+// quotedLength bytes are quoted, and "..." follows the closing quote when
+// bytes are left after them.
 struct Quoted {
-    // Four characters a byte at the most, two quotes, "..." and the end.
-    static constexpr int room = 4 * quotedLength + 6;
+    // Four characters a byte at the most, the rest of a character that
+    // begins in the last byte, two quotes, "..." and the end.
+    static constexpr int room = 4 * quotedLength + (quotedReach - quotedLength) + 6;
     char text[room];
 };
 
 Quoted quote(const char* text, long long length);
+
+// Whether text[0..length) is not empty and a shell takes it as one word as
+// it stands, nothing in it split, expanded or quoted: ASCII letters and
+// digits and - _ . , : + / @ % only. Such text can be shown to be typed.
+bool isShellWord(const char* text, long long length);
+
+// Whether quote() would show every byte of text[0..length) as it is, were
+// it not cut short: printable ASCII but '"' and '\', and visible characters
+// of valid UTF-8, nothing else.
+bool showsAsItIs(const char* text, long long length);

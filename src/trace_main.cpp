@@ -23,6 +23,7 @@ bool takeNumbers(TraceOptions& options, const char* arg, int position, Complaint
     Refusal refusal;
     if (!readArgument(arg, position, options.numbers, refusal)) {
         std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
+        hintAtAFileName(arg, complaint.text, sizeof complaint.text);
         return false;
     }
     return true;
@@ -97,7 +98,7 @@ constexpr OptionRow<TraceOptions> rows[] = {
          o.quiet = true;
          return true;
      }},
-    {{'\0', "color", Takes::optionalValue, "WHEN"},
+    {{'\0', "color", Takes::optionalValue, "WHEN", "colour"},
      "colour the pass rows: always (what --color alone means),\n"
      "never, or auto (the default: only when standard output is\n"
      "a terminal, TERM is set and not dumb, and NO_COLOR is\n"

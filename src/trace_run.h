@@ -11,6 +11,8 @@
 #include "number_reader.h"
 #include "order.h"
 
+#include <cstddef>
+
 // What the command line asks for, one field an option.
 struct TraceOptions {
     Order order = Order::descending;
@@ -29,6 +31,12 @@ struct TraceOptions {
     bool numbersGiven = false;
     NumberList numbers;
 };
+
+// When arg, an argument refused as numbers, names a file that exists and
+// is not a folder, ends message (of room bytes) with "; to read numbers
+// from a file, use insertion-sort-trace < ARG", ARG as a shell reads it
+// back; a name that cannot be shown so safely gets no hint.
+void hintAtAFileName(const char* arg, char* message, std::size_t room);
 
 // Refuses options that cannot go together, reads standard input when no
 // numbers were given, and writes the run. Returns its exit status: 2 for

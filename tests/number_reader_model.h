@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,27 +54,130 @@ inline bool inIntRange(std::string_view decimal)
     return digits.size() < limit.size() || (digits.size() == limit.size() && digits <= limit);
 }
 
+// The well-formed UTF-8 sequences, byte by byte, as the Unicode standard
+// tables them: each row gives the range of each byte of the sequence.
+struct WellFormed {
+    int length;
+    unsigned char low[4];
+    unsigned char high[4];
+};
+constexpr WellFormed wellFormed[] = {
+    {2, {0xc2, 0x80}, {0xdf, 0xbf}},
+    {3, {0xe0, 0xa0, 0x80}, {0xe0, 0xbf, 0xbf}},
+    {3, {0xe1, 0x80, 0x80}, {0xec, 0xbf, 0xbf}},
+    {3, {0xed, 0x80, 0x80}, {0xed, 0x9f, 0xbf}},
+    {3, {0xee, 0x80, 0x80}, {0xef, 0xbf, 0xbf}},
+    {4, {0xf0, 0x90, 0x80, 0x80}, {0xf0, 0xbf, 0xbf, 0xbf}},
+    {4, {0xf1, 0x80, 0x80, 0x80}, {0xf3, 0xbf, 0xbf, 0xbf}},
+    {4, {0xf4, 0x80, 0x80, 0x80}, {0xf4, 0x8f, 0xbf, 0xbf}},
+};
+
+// The length of the well-formed sequence at the start of text, or 0.
+inline std::size_t sequenceAt(std::string_view text)
+{
+    for (const WellFormed& form : wellFormed) {
+        const auto n = static_cast<std::size_t>(form.length);
+        bool fits = text.size() >= n;
+        for (std::size_t k = 0; fits && k < n; ++k) {
+            const auto byte = static_cast<unsigned char>(text[k]);
+            fits = byte >= form.low[k] && byte <= form.high[k];
+        }
+        if (fits) {
+            return n;
+        }
+    }
+    return 0;
+}
+
+// The characters drawn as nothing that a message must not pass on as they
+// are, as the first and last of each run of them in UTF-8.
+constexpr std::string_view hidden[][2] = {
+    {"\u0080", "\u009f"},
+    {"\u00ad", "\u00ad"},
+    {"\u061c", "\u061c"},
+    {"\u180e", "\u180e"},
+    {"\u200b", "\u200f"},
+    {"\u2028", "\u202e"},
+    {"\u2060", "\u206f"},
+    {"\ufeff", "\ufeff"},
+    {"\ufff9", "\ufffb"},
+    {"\U000e0000", "\U000e007f"},
+};
+
+// UTF-8 of one length sorts as its code points do.
+inline bool isHidden(std::string_view character)
+{
+    return std::any_of(std::begin(hidden), std::end(hidden), [character](const auto& run) {
+        return character.size() == run[0].size() && character >= run[0] && character <= run[1];
+    });
+}
+
+inline std::string hex(unsigned char byte)
+{
+    char text[5];
+    std::snprintf(text, sizeof text, "\\x%02x", byte);
+    return text;
+}
+
+// The characters that begin in the token's first 40 bytes: a visible one of
+// UTF-8 whole, printable ASCII as it is but '"' and '\', and any other byte
+// as \xHH; "..." when bytes are left after them.
 inline std::string quoted(std::string_view token)
 {
     std::string text = "\"";
-    for (std::size_t k = 0; k < token.size() && k < 40; ++k) {
+    std::size_t k = 0;
+    while (k < token.size() && k < 40) {
         const auto byte = static_cast<unsigned char>(token[k]);
+        const std::size_t n = sequenceAt(token.substr(k));
         if (byte == '"' || byte == '\\') {
             text += '\\';
             text += static_cast<char>(byte);
-        } else if (byte < 0x20 || byte > 0x7e) {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02x", byte);
-            text += hex;
-        } else {
+            ++k;
+        } else if (byte >= 0x20 && byte <= 0x7e) {
             text += static_cast<char>(byte);
+            ++k;
+        } else if (n > 0 && !isHidden(token.substr(k, n))) {
+            text += token.substr(k, n);
+            k += n;
+        } else {
+            text += hex(byte);
+            ++k;
         }
     }
     text += '"';
-    if (token.size() > 40) {
+    if (k < token.size()) {
         text += "...";
     }
     return text;
+}
+
+// Whether a character that passes for a minus or a digit, and is none of
+// ASCII's, begins in the token's first 40 bytes.
+inline bool foreignDigitOrMinus(std::string_view token)
+{
+    const std::string_view lookalikes[] = {"\u2012",
+                                           "\u2013",
+                                           "\u2212",
+                                           "\ufe63",
+                                           "\uff0d",
+                                           "\uff10",
+                                           "\uff11",
+                                           "\uff12",
+                                           "\uff13",
+                                           "\uff14",
+                                           "\uff15",
+                                           "\uff16",
+                                           "\uff17",
+                                           "\uff18",
+                                           "\uff19"};
+    for (std::size_t k = 0; k < token.size() && k < 40; ++k) {
+        for (const std::string_view lookalike : lookalikes) {
+            if (token.substr(k).starts_with(lookalike)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // The reason a token is refused, or nothing for a number that fits.
@@ -89,6 +193,10 @@ inline std::string fault(std::string_view token)
     const std::string_view head = token.substr(0, 65537 + zeros);
     if (token.size() > head.size() && isDecimal(head) && !inIntRange(head)) {
         return "is outside the int range, -2147483648 to 2147483647";
+    }
+    if (!isDecimal(token) && foreignDigitOrMinus(token)) {
+        return "is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are "
+               "read";
     }
     if (!isDecimal(token)) {
         return "is not a decimal integer";
@@ -122,9 +230,11 @@ template <typename PlaceOf> bool take(std::string_view text, PlaceOf place, Read
     return true;
 }
 
-// The whole of a stream: lines end at CR, LF and CR LF.
-inline Reading ofStream(std::string_view input)
+// The whole of a stream: lines end at CR, LF and CR LF, and a byte-order
+// mark at its very start is not read.
+inline Reading ofStream(std::string_view whole)
 {
+    const std::string_view input = whole.starts_with("\xef\xbb\xbf") ? whole.substr(3) : whole;
     Reading reading;
     // Tokens come in order, so the line ends are counted on from the last.
     long long line = 1;

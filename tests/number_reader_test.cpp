@@ -38,6 +38,22 @@ TEST(NumberReaderCorpus, EveryInputReadsAsTheModelSays)
     EXPECT_GE(inputs, 100) << numberReaderCorpus;
 }
 
+// What the reader says of text as argument `position`, once both routes
+// are found to read it as the model does; the list must stay empty.
+std::string refusalOfArgument(const std::string& text, int position)
+{
+    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
+    EXPECT_EQ(model::streamDivergence(data, text.size()), "");
+    EXPECT_EQ(model::argumentsDivergence(data, text.size()), "");
+
+    static NumberList list;
+    list.count = 0;
+    Refusal refusal;
+    EXPECT_FALSE(readArgument(text.c_str(), position, list, refusal));
+    EXPECT_EQ(list.count, 0);
+    return refusal.text;
+}
+
 struct LongToken : cases::Named {
     std::string text;
     const char* reason;
@@ -51,16 +67,7 @@ TEST_P(LongTokenTest, IsRefusedForTheSameReasonOnBothRoutes)
 {
     const std::string& text = GetParam().text;
     const std::string quoted = "\"" + text.substr(0, 40) + "\"...";
-    const auto* data = reinterpret_cast<const std::uint8_t*>(text.data());
-    EXPECT_EQ(model::streamDivergence(data, text.size()), "");
-    EXPECT_EQ(model::argumentsDivergence(data, text.size()), "");
-
-    static NumberList list;
-    list.count = 0;
-    Refusal refusal;
-    EXPECT_FALSE(readArgument(text.c_str(), 3, list, refusal));
-    EXPECT_EQ(std::string(refusal.text), "argument 3: " + quoted + " " + GetParam().reason);
-    EXPECT_EQ(list.count, 0);
+    EXPECT_EQ(refusalOfArgument(text, 3), "argument 3: " + quoted + " " + GetParam().reason);
 }
 
 const std::string digits(65536, '1');
@@ -84,6 +91,138 @@ INSTANTIATE_TEST_SUITE_P(
                   notDecimal},
         LongToken{
             {"LeadingZerosThenARunTooLong"}, std::string(70000, '0') + digits + "1x", outOfRange}),
+    cases::ByName());
+
+struct QuotedToken : cases::Named {
+    std::string argument;
+    std::string message; // after "argument 1: "
+};
+
+// How a refused token is shown: the characters of valid UTF-8 as they are,
+// every control character and every byte of anything else as \xHH, so that
+// nothing in a message can work on the terminal; and a hint for the
+// lookalikes of a minus and of the digits.
+class QuotedTokenTest : public testing::TestWithParam<QuotedToken> {};
+
+TEST_P(QuotedTokenTest, ShowsTheCharactersAndHidesTheRest)
+{
+    EXPECT_EQ(refusalOfArgument(GetParam().argument, 1), "argument 1: " + GetParam().message);
+}
+
+const std::string notDecimalHint =
+    "is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are read";
+const std::string forty(40, 'x');
+const std::string thirtyNine(39, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, QuotedTokenTest,
+    testing::Values(
+        QuotedToken{{"UnicodeMinus"}, "\u22125", "\"\u22125\" " + notDecimalHint},
+        QuotedToken{{"EnDash"}, "\u20135", "\"\u20135\" " + notDecimalHint},
+        QuotedToken{{"FullWidthMinus"}, "\uff0d5", "\"\uff0d5\" " + notDecimalHint},
+        QuotedToken{{"FullWidthDigits"}, "\uff11\uff12", "\"\uff11\uff12\" " + notDecimalHint},
+        QuotedToken{{"FullWidthDigitAmongAscii"}, "1\uff192", "\"1\uff192\" " + notDecimalHint},
+        QuotedToken{
+            {"AccentedLetterHasNoHint"}, "caf\u00e9", "\"caf\u00e9\" is not a decimal integer"},
+        QuotedToken{{"FourByteCharacter"}, "\U0001f600", "\"\U0001f600\" is not a decimal integer"},
+        QuotedToken{{"EscapeSequence"}, "\x1b[31m5", "\"\\x1b[31m5\" is not a decimal integer"},
+        QuotedToken{{"DeleteByte"}, "5\x7f", "\"5\\x7f\" is not a decimal integer"},
+        QuotedToken{
+            {"EightBitCsiInUtf8"}, "\u009b31m", "\"\\xc2\\x9b31m\" is not a decimal integer"},
+        QuotedToken{
+            {"RightToLeftOverride"}, "5\u202e", "\"5\\xe2\\x80\\xae\" is not a decimal integer"},
+        QuotedToken{{"ZeroWidthSpace"}, "5\u200b", "\"5\\xe2\\x80\\x8b\" is not a decimal integer"},
+        QuotedToken{{"ByteOrderMarkInAnArgument"},
+                    "\xef\xbb\xbf"
+                    "5",
+                    "\"\\xef\\xbb\\xbf5\" is not a decimal integer"},
+        QuotedToken{{"InvalidByte"},
+                    "\xff"
+                    "1",
+                    "\"\\xff1\" is not a decimal integer"},
+        QuotedToken{{"StrayContinuation"},
+                    "\x80"
+                    "1",
+                    "\"\\x801\" is not a decimal integer"},
+        QuotedToken{{"OverlongSlash"}, "\xc0\xaf", "\"\\xc0\\xaf\" is not a decimal integer"},
+        QuotedToken{
+            {"OverlongThreeBytes"}, "\xe0\x80\xaf", "\"\\xe0\\x80\\xaf\" is not a decimal integer"},
+        QuotedToken{{"Surrogate"}, "\xed\xa0\x80", "\"\\xed\\xa0\\x80\" is not a decimal integer"},
+        QuotedToken{{"PastTheLastCodePoint"},
+                    "\xf4\x90\x80\x80",
+                    "\"\\xf4\\x90\\x80\\x80\" is not a decimal integer"},
+        QuotedToken{
+            {"CharacterCutShortAtTheEnd"}, "5\xe2\x88", "\"5\\xe2\\x88\" is not a decimal integer"},
+        QuotedToken{{"LeadThenAscii"},
+                    "\xe2"
+                    "5",
+                    "\"\\xe25\" is not a decimal integer"},
+        // A character that begins in the first forty bytes is quoted whole.
+        QuotedToken{{"CharacterAcrossTheCutIsWhole"},
+                    thirtyNine + "\u2212",
+                    "\"" + thirtyNine + "\u2212\" " + notDecimalHint},
+        QuotedToken{{"CharacterAcrossTheCutThenMore"},
+                    thirtyNine + "\u00e9yyy",
+                    "\"" + thirtyNine + "\u00e9\"... is not a decimal integer"},
+        QuotedToken{{"CharacterPastTheCut"},
+                    forty + "\u2212",
+                    "\"" + forty + "\"... is not a decimal integer"},
+        QuotedToken{{"BrokenCharacterAcrossTheCut"},
+                    thirtyNine + "\xe2\x88"
+                                 "5",
+                    "\"" + thirtyNine + "\\xe2\"... is not a decimal integer"}),
+    cases::ByName());
+
+struct MarkedStream : cases::Named {
+    std::string input;
+    bool accepted;
+    std::vector<int> numbers;
+    std::string message;
+};
+
+// A byte-order mark is skipped only as the very first bytes of standard
+// input, as a spreadsheet's CSV file begins; anywhere else it is refused.
+class ByteOrderMarkTest : public testing::TestWithParam<MarkedStream> {};
+
+TEST_P(ByteOrderMarkTest, IsSkippedOnlyAtTheStart)
+{
+    const MarkedStream& row = GetParam();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(row.input.data());
+    EXPECT_EQ(model::streamDivergence(data, row.input.size()), "");
+    const model::Reading expected{row.accepted, row.numbers, row.message};
+    EXPECT_EQ(model::describe(model::ofStream(row.input)), model::describe(expected));
+}
+
+const std::string mark = "\xef\xbb\xbf";
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, ByteOrderMarkTest,
+    testing::Values(
+        MarkedStream{{"BeforeTheFirstNumber"}, mark + "5,3\r\n", true, {5, 3}, ""},
+        MarkedStream{{"BeforeANegativeNumber"}, mark + "-5", true, {-5}, ""},
+        MarkedStream{{"AloneIsNoNumbers"}, mark, true, {}, ""},
+        MarkedStream{{"BeforeALineEnd"}, mark + "\n7", true, {7}, ""},
+        MarkedStream{{"AfterASpace"},
+                     " " + mark + "5",
+                     false,
+                     {},
+                     "line 1 of standard input: \"\\xef\\xbb\\xbf5\" is not a decimal integer"},
+        MarkedStream{{"Twice"},
+                     mark + mark + "5",
+                     false,
+                     {},
+                     "line 1 of standard input: \"\\xef\\xbb\\xbf5\" is not a decimal integer"},
+        MarkedStream{{"OnTheSecondLine"},
+                     mark + "1\n" + mark + "2",
+                     false,
+                     {1},
+                     "line 2 of standard input: \"\\xef\\xbb\\xbf2\" is not a decimal integer"},
+        MarkedStream{{"CutShort"},
+                     "\xef\xbb"
+                     "5",
+                     false,
+                     {},
+                     "line 1 of standard input: \"\\xef\\xbb5\" is not a decimal integer"}),
     cases::ByName());
 
 // The cap counts the numbers of every call into one list.

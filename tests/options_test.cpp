@@ -37,7 +37,10 @@ constexpr OptionRow<Seen> rows[] = {
      }},
     {{'\0', "color", Takes::optionalValue, "WHEN"},
      "a value that may be there,\nover two lines",
-     [](Seen& s, const char* value, int, Complaint&) {
+     [](Seen& s, const char* value, int position, Complaint& complaint) {
+         if (value != nullptr && std::string(value) == "badcolour") {
+             return complain(complaint, position, "no colour ", value, "");
+         }
          return record(s, "color=" + std::string(value == nullptr ? "(none)" : value));
      }},
     {{'n', nullptr, Takes::value, "N"},
@@ -52,7 +55,7 @@ constexpr OptionRow<Seen> rows[] = {
 
 bool takeOperand(Seen& s, const char* arg, int position, Complaint& complaint)
 {
-    if (std::string(arg) == "bad") {
+    if (std::string(arg).starts_with("bad")) {
         return complain(complaint, position, "", arg, " is bad");
     }
     return record(s, "operand " + std::string(arg));
@@ -152,7 +155,30 @@ INSTANTIATE_TEST_SUITE_P(
                     "prog: argument 2: unknown option \"--x\\x1b\" (see --help)\n"},
         RefusalCase{{"MissingValue"}, {"--seed"}, "prog: argument 1: --seed needs \"S\"\n"},
         RefusalCase{{"MissingShortValue"}, {"-n"}, "prog: argument 1: -n needs \"N\"\n"},
-        RefusalCase{{"OperandRefused"}, {"1", "bad"}, "prog: argument 2: \"bad\" is bad\n"}),
+        RefusalCase{{"OperandRefused"}, {"1", "bad"}, "prog: argument 2: \"bad\" is bad\n"},
+        // An operand refused just after an optional value not given: the
+        // value, most likely, when the option takes it.
+        RefusalCase{{"ValueSetApart"},
+                    {"--color", "bad"},
+                    "prog: argument 2: \"bad\" is bad; did you mean --color=bad?\n"},
+        RefusalCase{{"ValueSetApartThatTheOptionRefuses"},
+                    {"--color", "badcolour"},
+                    "prog: argument 2: \"badcolour\" is bad\n"},
+        RefusalCase{{"ValueSetApartThatAShellWouldSplit"},
+                    {"--color", "bad word"},
+                    "prog: argument 2: \"bad word\" is bad\n"},
+        RefusalCase{{"OperandAfterAValueGiven"},
+                    {"--color=x", "bad"},
+                    "prog: argument 2: \"bad\" is bad\n"},
+        RefusalCase{{"OperandAfterARequiredValue"},
+                    {"--seed", "7", "bad"},
+                    "prog: argument 3: \"bad\" is bad\n"},
+        RefusalCase{{"OperandAfterTheEndOfOptions"},
+                    {"--color", "--", "bad"},
+                    "prog: argument 3: \"bad\" is bad\n"},
+        RefusalCase{{"OperandNotJustAfter"},
+                    {"--color", "1", "bad"},
+                    "prog: argument 3: \"bad\" is bad\n"}),
     cases::ByName());
 
 TEST(OptionsHelp, NamesAlignedAtTheColumnAndContinuationLinesUnderIt)
@@ -167,6 +193,48 @@ TEST(OptionsHelp, NamesAlignedAtTheColumnAndContinuationLinesUnderIt)
               "  -h, --help          show this help and exit\n"
               "  --version           show the version and exit\n"
               "  --                  end the options\n");
+}
+
+// A second name for an option: read as the first, and listed under it.
+constexpr OptionRow<Seen> aliased[] = {
+    {{'\0', "color", Takes::optionalValue, "WHEN", "colour"},
+     "colour it",
+     [](Seen& s, const char* value, int, Complaint&) {
+         return record(s, "color=" + std::string(value == nullptr ? "(none)" : value));
+     }},
+};
+
+bool refuseAll(Seen& /*seen*/, const char* arg, int position, Complaint& complaint)
+{
+    return complain(complaint, position, "", arg, " is no number");
+}
+
+constexpr OptionTable<Seen> aliasTable{"prog", aliased, 20, nullptr, refuseAll};
+
+TEST(OptionsAlias, IsReadAsTheOptionAndListedUnderIt)
+{
+    std::vector<std::string> words{"prog", "--colour=never", "--colour", "--color", "--colourful"};
+    std::vector<char*> argv;
+    argv.reserve(words.size());
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    Seen seen;
+    testing::internal::CaptureStderr();
+    const Parsed parsed =
+        readCommandLine(static_cast<int>(argv.size()), argv.data(), aliasTable, seen);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "prog: argument 4: unknown option \"--colourful\" (see --help)\n");
+    EXPECT_EQ(parsed, Parsed::refused);
+    EXPECT_EQ(seen.taken,
+              (std::vector<std::string>{"color=never", "color=(none)", "color=(none)"}));
+
+    const std::string help = flushedBy([] { writeOptionsHelp(aliasTable); });
+    EXPECT_EQ(help,
+              "  --color[=WHEN]    colour it\n"
+              "  --colour[=WHEN]   the same as --color\n"
+              "  -h, --help        show this help and exit\n"
+              "  --version         show the version and exit\n");
 }
 
 TEST(OptionsHelp, NamesWiderThanTheColumnKeepTwoSpaces)

@@ -1,5 +1,8 @@
 // Runs insertion-sort-trace as a user would and reads what it wrote.
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -57,7 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
         GoodInput{{"OptionsBetweenNumbers"}, {{"3", "-q", "1", "--quiet"}}, {3, 1}},
         GoodInput{{"DoubleDashEndsOptions"}, {{"-q", "--", "4", "-1"}}, {4, -1}},
         GoodInput{{"QuietReadsStandardInput"}, {{"-q"}, "2 1"}, {2, 1}},
-        GoodInput{{"ArgumentsLeaveStandardInputUnread"}, {{"1"}, "abc"}, {1}}),
+        GoodInput{{"ArgumentsLeaveStandardInputUnread"}, {{"1"}, "abc"}, {1}},
+        // A spreadsheet's CSV file begins with a byte-order mark.
+        GoodInput{{"ByteOrderMarkBeginningStandardInput"},
+                  {{},
+                   "\xef\xbb\xbf"
+                   "5,3\r\n"},
+                  {5, 3}},
+        GoodInput{{"ColourSpelledWithAU"}, {{"--colour=never", "3", "1"}}, {3, 1}},
+        GoodInput{{"ColourWithAUAlone"}, {{"--colour", "3", "1"}}, {3, 1}}),
     cases::ByName());
 
 struct BadInput : cases::Named {
@@ -202,7 +213,44 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"LinesEndAtLineFeeds"}, {{}, "3\n1\nx\n"}, xOnLine3},
         BadInput{{"LinesEndAtCarriageReturnLineFeeds"}, {{}, "3\r\n1\r\nx\r\n"}, xOnLine3},
         BadInput{{"LineEndsMixed"}, {{}, "3\r\r\nx\r\n"}, xOnLine3},
-        BadInput{{"LineFeedThenCarriageReturnAreTwo"}, {{}, "3\n\rx"}, xOnLine3}),
+        BadInput{{"LineFeedThenCarriageReturnAreTwo"}, {{}, "3\n\rx"}, xOnLine3},
+        // What a learner most likely meant, after what was wrong.
+        BadInput{{"ColourChoiceSetApart"},
+                 {{"--color", "always", "3", "1"}},
+                 "insertion-sort-trace: argument 2: \"always\" is not a decimal integer; did you "
+                 "mean --color=always?\n"},
+        BadInput{{"ColourChoiceSetApartAfterAU"},
+                 {{"3", "--colour", "never"}},
+                 "insertion-sort-trace: argument 3: \"never\" is not a decimal integer; did you "
+                 "mean --colour=never?\n"},
+        BadInput{{"UnknownColourSetApartGetsNoGuess"},
+                 {{"--color", "blue"}},
+                 "insertion-sort-trace: argument 2: \"blue\" is not a decimal integer\n"},
+        BadInput{{"ColourChoiceAfterAValueGetsNoGuess"},
+                 {{"--color=never", "auto"}},
+                 "insertion-sort-trace: argument 2: \"auto\" is not a decimal integer\n"},
+        BadInput{{"UnknownColourSpelledWithAU"},
+                 {{"--colour=red"}},
+                 "insertion-sort-trace: argument 1: --color takes always, never or auto, not "
+                 "\"red\"\n"},
+        BadInput{{"UnicodeMinus"},
+                 {{"3", "\u22125"}},
+                 "insertion-sort-trace: argument 2: \"\u22125\" is not a decimal integer: only "
+                 "the ASCII digits 0-9 and the ASCII minus - are read\n"},
+        BadInput{{"FullWidthDigitsOnStandardInput"},
+                 {{}, "1\n\uff11\uff12\n"},
+                 "insertion-sort-trace: line 2 of standard input: \"\uff11\uff12\" is not a "
+                 "decimal integer: only the ASCII digits 0-9 and the ASCII minus - are read\n"},
+        BadInput{{"LetterOfUtf8IsShownAsItIs"},
+                 {{"d\u00e9j\u00e0"}},
+                 "insertion-sort-trace: argument 1: \"d\u00e9j\u00e0\" is not a decimal "
+                 "integer\n"},
+        BadInput{{"ByteOrderMarkAfterTheStart"},
+                 {{},
+                  "5 \xef\xbb\xbf"
+                  "3"},
+                 "insertion-sort-trace: line 1 of standard input: \"\\xef\\xbb\\xbf3\" is not a "
+                 "decimal integer\n"}),
     cases::ByName());
 
 // Standard input that cannot be read is refused as bad input is.
@@ -220,6 +268,40 @@ TEST(TraceStandardInput, UnreadableIsRefused)
         EXPECT_EQ(run.out, "") << message;
         EXPECT_EQ(run.err, message);
     }
+}
+
+// An argument that names a file is most likely meant as the numbers' file:
+// the refusal says how to give it, when the name can be shown to be typed.
+TEST(TraceHints, AFileNameArgumentIsShownHowToReadIt)
+{
+    // Short enough for the whole name to be quoted.
+    char folder[] = "/tmp/hint-XXXXXX";
+    ASSERT_NE(mkdtemp(folder), nullptr);
+    const std::string at = folder;
+    const std::string hint = "; to read numbers from a file, use insertion-sort-trace < ";
+    const std::string notDecimal = " is not a decimal integer";
+    for (const char* name : {"scores.csv", "my scores.csv", "bad\x1b[2Jname"}) {
+        std::FILE* file = std::fopen((at + "/" + name).c_str(), "w");
+        ASSERT_NE(file, nullptr) << name;
+        std::fputs("3 1 2\n", file);
+        std::fclose(file);
+    }
+    const std::pair<std::string, std::string> cases[] = {
+        {at + "/scores.csv", "\"" + at + "/scores.csv\"" + notDecimal + hint + at + "/scores.csv"},
+        {at + "/my scores.csv",
+         "\"" + at + "/my\"" + notDecimal + hint + "'" + at + "/my scores.csv'"},
+        // A name that cannot be shown as it is gets no hint to type it.
+        {at + "/bad\x1b[2Jname", "\"" + at + "/bad\\x1b[2Jname\"" + notDecimal},
+        {at, "\"" + at + "\"" + notDecimal},
+        {at + "/missing.csv", "\"" + at + "/missing.csv\"" + notDecimal},
+    };
+    for (const auto& [argument, message] : cases) {
+        const Outcome run = runProgram(traceBinary, Invocation({"1", argument}));
+        EXPECT_EQ(run.exitStatus, 2) << argument;
+        EXPECT_EQ(run.out, "") << argument;
+        EXPECT_EQ(run.err, "insertion-sort-trace: argument 2: " + message + "\n");
+    }
+    std::filesystem::remove_all(at);
 }
 
 struct TranscriptCase : cases::Named {
