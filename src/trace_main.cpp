@@ -10,8 +10,10 @@
 #include "seed.h"
 #include "trace_run.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -79,6 +81,62 @@ bool takeCount(TraceOptions& options, const char* value, int position, Complaint
     return true;
 }
 
+// The formats of --format, by the names it takes.
+struct FormatName {
+    const char* name;
+    Format format;
+};
+
+constexpr FormatName formats[] = {
+    {"text", Format::text},
+    {"svg", Format::svg},
+    {"markdown", Format::markdown},
+    {"json", Format::json},
+};
+
+// The names of the formats as a message lists them: "text, svg, ... or json".
+struct FormatList {
+    // Room for many more formats than there are.
+    static constexpr std::size_t room = 160;
+    char text[room] = {};
+};
+
+FormatList formatList()
+{
+    FormatList list;
+    std::size_t used = 0;
+    const std::size_t count = std::size(formats);
+    for (std::size_t k = 0; k < count; ++k) {
+        const char* const separator = k == 0 ? "" : k + 1 == count ? " or " : ", ";
+        used += static_cast<std::size_t>(std::snprintf(
+            list.text + used, sizeof list.text - used, "%s%s", separator, formats[k].name));
+    }
+    return list;
+}
+
+bool takeFormat(TraceOptions& options, const char* name, int position, Complaint& complaint)
+{
+    if (name == nullptr) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: --format needs a FORMAT: %s (see --help)",
+                      position,
+                      formatList().text);
+        return false;
+    }
+    for (const FormatName& format : formats) {
+        if (std::strcmp(name, format.name) == 0) {
+            options.format = format.format;
+            return true;
+        }
+    }
+    // The list, and the words around it.
+    constexpr std::size_t words = 32;
+    char before[FormatList::room + words];
+    std::snprintf(before, sizeof before, "--format takes %s, not ", formatList().text);
+    return complain(complaint, position, before, name, "");
+}
+
 constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "ascending"},
      "sort into ascending order, as most textbooks draw it",
@@ -112,9 +170,15 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "write the pass table as an SVG picture instead of the\n"
      "transcript (at most 100 numbers)",
      [](TraceOptions& o, const char*, int, Complaint&) {
-         o.svg = true;
+         o.format = Format::svg;
          return true;
      }},
+    {{'\0', "format", Takes::value, "FORMAT"},
+     "write FORMAT instead of the transcript:\n"
+     "text (the transcript itself: the default),\n"
+     "svg (the picture, as --svg), or the pass table\n"
+     "as one markdown or json document",
+     takeFormat},
     {{'\0', "step"},
      "wait for Enter at the terminal before each pass row;\n"
      "Ctrl-D writes the rest without waiting",
@@ -141,7 +205,7 @@ constexpr OptionTable<TraceOptions> table{
 int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
-              "   or: insertion-sort-trace --svg [NUMBER...]\n"
+              "   or: insertion-sort-trace --svg|--format=FORMAT [NUMBER...]\n"
               "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
               "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
               "counted insertion sort and shows every pass as one row of a table, the work done\n"

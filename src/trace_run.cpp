@@ -1,5 +1,7 @@
 #include "trace_run.h"
 
+#include "format_json.h"
+#include "format_markdown.h"
 #include "insertion_sort.h"
 #include "inversions.h"
 #include "listing.h"
@@ -41,21 +43,40 @@ bool stepTerminalOpen(bool step)
     return true;
 }
 
+// How a message names the format chosen, as the user would have asked.
+const char* formatOption(Format format)
+{
+    switch (format) {
+    case Format::svg:
+        return "--svg";
+    case Format::markdown:
+        return "--format=markdown";
+    case Format::json:
+        return "--format=json";
+    case Format::text:
+        break;
+    }
+    return "--format=text";
+}
+
 // False, after saying why in one line, when the options chosen cannot go
-// together: the picture is the pass table, which -q leaves out; --step
-// waits at a terminal before each row of the text table, which -q and the
-// picture leave out.
+// together: the picture and the handouts are the pass table, which -q
+// leaves out; --step waits at a terminal before each row of the text table,
+// which -q, the picture and the handouts leave out.
 bool outputOptionsAgree(const TraceOptions& options)
 {
-    if (options.svg && options.quiet) {
+    const bool table = options.format == Format::text;
+    if (!table && options.quiet) {
         std::fprintf(stderr,
-                     "%s: --svg and -q do not go together: the picture is the pass table, which "
-                     "-q leaves out\n",
-                     program);
+                     "%s: %s and -q do not go together: the %s is the pass table, which -q "
+                     "leaves out\n",
+                     program,
+                     formatOption(options.format),
+                     options.format == Format::svg ? "picture" : "document");
         return false;
     }
-    if (options.step && (options.quiet || options.svg)) {
-        const char* const other = options.quiet ? "-q" : "--svg";
+    if (options.step && (options.quiet || !table)) {
+        const char* const other = options.quiet ? "-q" : formatOption(options.format);
         std::fprintf(stderr,
                      "%s: --step and %s do not go together: --step waits before each row of the "
                      "text table, which %s leaves out\n",
@@ -140,16 +161,31 @@ bool countFits(int count, bool svg, bool numbersGiven)
     return true;
 }
 
+// The end of a run whose standard output is one document: the check's
+// failure goes to standard error, where it cannot spoil the document.
+int finishDocument(bool written, bool sorted, Order order)
+{
+    if (written && !sorted) {
+        std::fprintf(stderr, "%s: the sorted list is not in %s order\n", program, orderWord(order));
+    }
+    return finishRun(program, sorted);
+}
+
 // --svg: the picture of the pass table instead of the transcript; inversions
 // are those of a[0..N-1].
 int drawPicture(int* a, int N, long long inversions, Order order)
 {
     const bool drawn = writePassSvg(a, N, inversions, order);
-    const bool sorted = isInOrder(a, N, order);
-    if (drawn && !sorted) {
-        std::fprintf(stderr, "%s: the sorted list is not in %s order\n", program, orderWord(order));
-    }
-    return finishRun(program, sorted);
+    return finishDocument(drawn, isInOrder(a, N, order), order);
+}
+
+// A handout: the sort kept as data, then written in its format.
+int writeHandout(int* a, int N, long long inversions, const TraceOptions& options)
+{
+    const PassRecord record = recordPasses(a, N, inversions, options.order);
+    const bool written =
+        options.format == Format::json ? writeJson(record) : writeMarkdown(record, Sheet::Trace);
+    return finishDocument(written, record.sorted, options.order);
 }
 
 // The transcript: the list, the pass table (unless quiet), the sorted list,
@@ -246,7 +282,7 @@ int runTrace(TraceOptions& options)
         std::fprintf(stderr, "%s: %s\n", program, refusal.text);
         return 2;
     }
-    if (!countFits(list.count, options.svg, options.numbersGiven)) {
+    if (!countFits(list.count, options.format == Format::svg, options.numbersGiven)) {
         return 2;
     }
 
@@ -257,8 +293,14 @@ int runTrace(TraceOptions& options)
     // long list needs no more stack than a short one.
     static int scratch[2 * maxNumbers];
     const long long inversions = countInversions(a, N, scratch, options.order);
-    if (options.svg) {
+    switch (options.format) {
+    case Format::svg:
         return drawPicture(a, N, inversions, options.order);
+    case Format::markdown:
+    case Format::json:
+        return writeHandout(a, N, inversions, options);
+    case Format::text:
+        break;
     }
     return writeTranscript(a, N, inversions, options);
 }

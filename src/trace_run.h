@@ -13,12 +13,16 @@
 
 #include <cstddef>
 
+// What a run writes: the transcript (text), the picture (svg), or the pass
+// table as a handout.
+enum class Format { text, svg, markdown, json };
+
 // What the command line asks for, one field an option.
 struct TraceOptions {
     Order order = Order::descending;
     bool quiet = false;
     ColourChoice colour = ColourChoice::automatic;
-    bool svg = false;
+    Format format = Format::text; // --svg is the short form of --format=svg
     bool step = false;
     // --input=KIND, -n N and --seed S: a list made instead of read.
     bool inputGiven = false;

@@ -193,6 +193,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"SvgOfNoNumbers"},
                  {{"--svg"}, " \n"},
                  "insertion-sort-trace: standard input holds no numbers\n"},
+        // A handout is the pass table as one document, in a format of the list.
+        BadInput{{"FormatWithQuiet"},
+                 {{"--format=json", "-q", "3", "1"}},
+                 "insertion-sort-trace: --format=json and -q do not go together: the document "
+                 "is the pass table, which -q leaves out\n"},
+        BadInput{{"SvgFormatWithQuiet"},
+                 {{"-q", "--format", "svg", "3"}},
+                 "insertion-sort-trace: --svg and -q do not go together: the picture is the "
+                 "pass table, which -q leaves out\n"},
+        BadInput{{"StepWithFormat"},
+                 {{"--step", "--format=markdown", "3"}},
+                 "insertion-sort-trace: --step and --format=markdown do not go together: --step "
+                 "waits before each row of the text table, which --format=markdown leaves out\n"},
+        BadInput{{"UnknownFormat"},
+                 {{"3", "--format=pdf"}},
+                 "insertion-sort-trace: argument 2: --format takes text, svg, markdown or json, "
+                 "not \"pdf\"\n"},
+        BadInput{{"FormatWithoutItsName"},
+                 {{"3", "--format"}},
+                 "insertion-sort-trace: argument 2: --format needs a FORMAT: text, svg, "
+                 "markdown or json (see --help)\n"},
+        BadInput{{"SvgFormatOfMoreThanAHundredNumbers"},
+                 {[] {
+                     std::vector<std::string> args = svgOf(101);
+                     args[0] = "--format=svg";
+                     return args;
+                 }()},
+                 "insertion-sort-trace: 101 numbers are too many for --svg: a picture holds at "
+                 "most 100 numbers; the text table has no such limit\n"},
         // Past the int range within the quoted forty bytes, and then a
         // letter: the reason is the letter's, at 41 bytes as at 42.
         BadInput{{"LetterAfterFortyOnes"}, {{fortyOnes + "x"}}, longOnesNotDecimal("argument 1")},
@@ -401,6 +430,10 @@ INSTANTIATE_TEST_SUITE_P(Whole, TranscriptTest,
                                                             threeOneTwoSorted},
                                          TranscriptCase{{"ThreeOneTwoQuiet"},
                                                         {{"-q"}, "3 1 2\n"},
+                                                        threeOneTwoListed + threeOneTwoSorted},
+                                         // The text format is the transcript, -q and all.
+                                         TranscriptCase{{"ThreeOneTwoQuietAsText"},
+                                                        {{"--format=text", "-q"}, "3 1 2\n"},
                                                         threeOneTwoListed + threeOneTwoSorted},
                                          // One number: a table with no pass row.
                                          TranscriptCase{{"OneNumber"},

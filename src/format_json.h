@@ -1,0 +1,26 @@
+#pragma once
+
+#include "pass_record.h"
+
+// The pass table as data, for tools that check a learner's answers: one
+// JSON document (RFC 8259), an object with these members, in this order:
+//
+//   "format_version"  1; it grows only when a member changes its meaning
+//                     or goes away, never when one is added
+//   "order"           "descending" or "ascending"
+//   "input"           the list as given: an array of integers
+//   "passes"          an array with an object a pass, for i = 1 to N-1:
+//                     "i", "j" (the slot the key came to rest in),
+//                     "compares", "swaps" (what the pass cost) and "row"
+//                     (the list as the pass left it, an array of integers)
+//   "totals"          {"compares": C, "swaps": S}, the sums of the passes
+//   "inversions"      the pairs out of order in the input
+//   "sorted"          true when the sorted list passed its check
+//
+// Every number is an exact decimal integer, and the document holds ASCII
+// alone. A pass takes a line of its own, so that a diff of two documents
+// reads pass by pass.
+
+// Writes the document through the output layer, in blocks; false when
+// output was lost. Costs O(N^2) time and bytes.
+bool writeJson(const PassRecord& record);

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "order.h"
+#include "pass_table.h"
+
+#include <cstddef>
+
+// One sort kept as data, for the handout formats (Markdown, LaTeX, JSON and
+// the worksheets): what each pass did, with the list as given, so that a
+// writer knows the totals before it writes a row and replays the rows from
+// the start list. A record costs O(N) memory in static storage, whatever N,
+// so a run keeps one record at a time.
+
+struct PassRecord {
+    const int* start = nullptr;   // the N numbers as given
+    const Pass* passes = nullptr; // passes[i] for i from 1 to N-1
+    int N = 0;
+    Order order = Order::descending;
+    long long compares = 0;
+    long long swaps = 0;
+    long long inversions = 0; // of the list as given
+    bool sorted = false;      // whether the sorted list passed its check
+};
+
+// Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
+// order, pass by pass, and keeps what it did; inversions are those of the
+// input. Returns a record with N = 0 for an N out of range.
+PassRecord recordPasses(int* a, int N, long long inversions, Order order);
+
+// Which table a handout holds: the trace itself, a worksheet whose pass
+// rows are blank but for i and the key (and whose totals are blank), or the
+// answers to that worksheet, laid out as the worksheet is.
+enum class Sheet { Trace, Worksheet, Answers };
+
+// The columns before the list's cells, in the order a sheet has them: i,
+// the key (on a worksheet and its answers, where the row cannot show it
+// before it is filled in), j, compares and swaps.
+enum class Column { I, Key, J, Compares, Swaps };
+
+struct Columns {
+    const Column* begin;
+    int count;
+};
+
+Columns columnsOf(Sheet sheet);
+
+// The heading of a column, as the text table has it ("i", "compares"...).
+const char* headingOf(Column column);
+
+// What a cell before the list holds in the row of pass i, or, for i = 0,
+// in the totals row: true with its value, or false when it is blank (a
+// worksheet's blanks, and the totals row's i, key and j).
+bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, long long& value);
+
+// Whether the list's cells of a pass row are filled in on this sheet.
+bool rowsFilled(Sheet sheet);
+
+// How a cell of the row of pass p looks: the key where it landed, the
+// numbers it moved one place right, and the rest, which stayed.
+enum class CellLook { Key, Moved, Still };
+
+CellLook cellLook(const Pass& p, int k);
+
+// The key of pass i: a[i] before the pass, which no earlier pass has moved.
+int keyOf(const PassRecord& record, int i);
+
+// The list as the passes leave it, one pass after another: rowAfter(i), for
+// i = 1, 2, ... in turn, is the list after pass i. A pass costs O(i - j).
+class RowReplay {
+public:
+    explicit RowReplay(const PassRecord& record);
+
+    const int* rowAfter(int i);
+
+private:
+    const PassRecord& record_;
+    int* row_;
+};
+
+// A line of words that a handout's heading is made of, in fixed words and
+// decimal integers alone, so that it needs no escaping in any format.
+class HeadingWords {
+public:
+    [[nodiscard]] const char* text() const
+    {
+        return text_;
+    }
+    [[nodiscard]] std::size_t length() const
+    {
+        return length_;
+    }
+
+    // The heading of a sheet, in the words of the record's order. A trace's
+    // is the picture's: "12 numbers sorted into descending order: 45 compares, 43 swaps, 35
+    // inversions"; the answers' is the same after "Answers: "; a worksheet's says what to do and
+    // holds no figure that gives an answer away.
+    static HeadingWords of(const PassRecord& record, Sheet sheet);
+
+private:
+    void add(const char* words);
+    void add(long long value);
+    // value, then the noun, in the plural unless value is 1.
+    void addCount(long long value, const char* one, const char* many);
+
+    // Four counts of up to 20 digits and the words between them.
+    static constexpr std::size_t room = 200;
+    char text_[room] = {};
+    std::size_t length_ = 0;
+};
