@@ -86,6 +86,10 @@ template <typename Options> struct OptionTable {
     // The help line of "--", or nullptr to leave it out of --help.
     const char* endOfOptionsHelp;
     bool (*takeOperand)(Options& options, const char* arg, int position, Complaint& complaint);
+    // Operands taken in their places among the options, or, as GNU getopt
+    // permutes them, after all the options: then an option anywhere can
+    // change how every operand is read.
+    bool operandsAfterOptions = false;
 };
 
 enum class Parsed { run, help, version, refused };
@@ -160,14 +164,12 @@ void suggestValue(const OptionRow<Options>* bare, const char* option, const char
     }
 }
 
-} // namespace commandline
-
-// Reads argv[1..argc-1] into options. Every refusal is told on standard
-// error before it returns.
+// One walk over the arguments, taking the options, the operands or both.
+// Parsed::run when it got to the end.
 template <typename Options>
-Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table, Options& options)
+Parsed readRound(int argc, char** argv, const OptionTable<Options>& table, Options& options,
+                 bool takeOptions, bool takeOperands)
 {
-    using commandline::Match;
     Complaint complaint;
     bool optionsEnd = false;
     // The option just before, when it took no value though it may have one.
@@ -176,40 +178,54 @@ Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table,
         const char* const arg = argv[k];
         const OptionRow<Options>* const before = bare;
         bare = nullptr;
-        if (optionsEnd || !commandline::isOption(arg)) {
-            if (!table.takeOperand(options, arg, k, complaint)) {
-                commandline::suggestValue(before, argv[k - 1], arg, k - 1, options, complaint);
-                return commandline::refuse(table.program, complaint);
+        if (optionsEnd || !isOption(arg)) {
+            if (takeOperands && !table.takeOperand(options, arg, k, complaint)) {
+                suggestValue(before, argv[k - 1], arg, k - 1, options, complaint);
+                return refuse(table.program, complaint);
             }
             continue;
         }
-        if (commandline::isEndOfOptions(arg)) {
+        if (isEndOfOptions(arg)) {
             optionsEnd = true;
             continue;
         }
-        if (commandline::isHelp(arg)) {
-            return Parsed::help;
-        }
-        if (commandline::isVersion(arg)) {
-            return Parsed::version;
+        if (isHelp(arg) || isVersion(arg)) {
+            return isHelp(arg) ? Parsed::help : Parsed::version;
         }
         Match found;
-        const OptionRow<Options>* const row = commandline::findRow(arg, table, found);
+        const OptionRow<Options>* const row = findRow(arg, table, found);
         if (row == nullptr) {
             complain(complaint, k, "unknown option ", arg, " (see --help)");
-            return commandline::refuse(table.program, complaint);
+            return refuse(table.program, complaint);
         }
         if (found.kind == Match::Kind::wantsNext && k + 1 < argc) {
             found.value = argv[++k];
         }
-        if (!row->take(options, found.value, k, complaint)) {
-            return commandline::refuse(table.program, complaint);
+        if (takeOptions && !row->take(options, found.value, k, complaint)) {
+            return refuse(table.program, complaint);
         }
-        if (commandline::wantsNoValue(found, row->name)) {
+        if (wantsNoValue(found, row->name)) {
             bare = row;
         }
     }
     return Parsed::run;
+}
+
+} // namespace commandline
+
+// Reads argv[1..argc-1] into options. Every refusal is told on standard
+// error before it returns.
+template <typename Options>
+Parsed readCommandLine(int argc, char** argv, const OptionTable<Options>& table, Options& options)
+{
+    if (!table.operandsAfterOptions) {
+        return commandline::readRound(argc, argv, table, options, true, true);
+    }
+    const Parsed parsed = commandline::readRound(argc, argv, table, options, true, false);
+    if (parsed != Parsed::run) {
+        return parsed;
+    }
+    return commandline::readRound(argc, argv, table, options, false, true);
 }
 
 // The option lines of --help, in the table's order, then the standard ones.

@@ -1,6 +1,7 @@
 #include "pass_svg.h"
 
 #include "insertion_sort.h"
+#include "keys.h"
 #include "output.h"
 #include "pass_table.h"
 
@@ -116,6 +117,16 @@ void textLine(long long x, long long y, PlainText look, long long value)
     endLine();
 }
 
+// One <text> of a key: a number or a letter, and its tag, none of which
+// needs escaping.
+void textLine(long long x, long long y, PlainText look, const KeyText& key)
+{
+    openText(x, y, look);
+    writeBytes(key.text, static_cast<std::size_t>(key.length));
+    writeText("</text>");
+    endLine();
+}
+
 // One <text> of fixed words on a line of its own.
 void textLine(long long x, long long y, PlainText look, PlainText words)
 {
@@ -153,7 +164,8 @@ void markupLine(const char* markup)
 // pixels. Each x is the right end of a column, where its text is aligned.
 class Layout {
 public:
-    Layout(const int* a, int N) : N_(N), widths_(tableWidths(a, N))
+    Layout(const int* a, int N, KeyStyle keys, const int* tags)
+        : N_(N), widths_(tableWidths(a, N, keys, tags))
     {
         iEnd_ = widths_.index;
         jEnd_ = iEnd_ + 1 + widths_.index;
@@ -254,14 +266,15 @@ void writeStyle()
     markupLine("</style>");
 }
 
-void writeDescription(const int* start, int N, Order order)
+void writeDescription(const int* start, const int* tags, int N, Order order, KeyStyle keys)
 {
     writeText("<desc>The pass table of an insertion sort into ");
     writeText(orderWord(order));
     writeText(" order of ");
     for (int k = 0; k < N; ++k) {
         writeText(k == 0 ? "" : " ");
-        writeInteger(start[k]);
+        const KeyText key = keyText(start[k], tags == nullptr ? 0 : tags[k], keys);
+        writeBytes(key.text, static_cast<std::size_t>(key.length));
     }
     writeText(". The header row gives the positions 0 to ");
     writeInteger(N - 1);
@@ -314,7 +327,8 @@ void writeLegend()
 }
 
 // The row of pass p, drawn from the list as that pass left it.
-void writePassRow(const Layout& layout, const Pass& p, const int* row, int N)
+void writePassRow(const Layout& layout, const Pass& p, const int* row, const int* tags, int N,
+                  KeyStyle keys)
 {
     const int r = 1 + p.i;
     const long long y = Layout::baselineY(r);
@@ -328,14 +342,14 @@ void writePassRow(const Layout& layout, const Pass& p, const int* row, int N)
         const PlainText look = k == p.j ? PlainText("key")
                                : moved  ? PlainText("moved")
                                         : PlainText("still");
-        textLine(layout.cellX(k), y, look, row[k]);
+        textLine(layout.cellX(k), y, look, keyText(row[k], tags == nullptr ? 0 : tags[k], keys));
     }
     markupLine("</g>");
 }
 
 } // namespace
 
-bool writePassSvg(int* a, int N, long long inversions, Order order)
+bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle keys, const int* tags)
 {
     if (N < 1 || N > maxPictureNumbers) {
         return false;
@@ -353,9 +367,13 @@ bool writePassSvg(int* a, int N, long long inversions, Order order)
         swaps += passes[i].swaps;
     }
 
-    const Layout layout(start, N);
+    const Layout layout(start, N, keys, tags);
     Words heading;
-    heading.addCount(N, "number", "numbers");
+    if (keys.letters) {
+        heading.addCount(N, "letter", "letters");
+    } else {
+        heading.addCount(N, "number", "numbers");
+    }
     heading.add(order == Order::descending ? PlainText(" sorted into descending order: ")
                                            : PlainText(" sorted into ascending order: "));
     heading.addCount(compares, "compare", "compares");
@@ -380,12 +398,12 @@ bool writePassSvg(int* a, int N, long long inversions, Order order)
     endLine();
     writeText("<title>Insertion sort of ");
     writeInteger(N);
-    writeText(N == 1 ? " number" : " numbers");
+    writeText(keys.letters ? (N == 1 ? " letter" : " letters") : (N == 1 ? " number" : " numbers"));
     writeText(" into ");
     writeText(orderWord(order));
     writeText(" order, pass by pass</title>");
     endLine();
-    writeDescription(start, N, order);
+    writeDescription(start, tags, N, order, keys);
     writeStyle();
     rectLine(0, 0, width, height, "#ffffff");
 
@@ -416,16 +434,24 @@ bool writePassSvg(int* a, int N, long long inversions, Order order)
 
     markupLine("<g class=\"start-row\">");
     for (int k = 0; k < N; ++k) {
-        textLine(layout.cellX(k), Layout::baselineY(1), "start", start[k]);
+        textLine(layout.cellX(k),
+                 Layout::baselineY(1),
+                 "start",
+                 keyText(start[k], tags == nullptr ? 0 : tags[k], keys));
     }
     markupLine("</g>");
 
     int row[maxPictureNumbers];
     std::copy(start, start + N, row);
+    int rowTags[maxPictureNumbers] = {};
+    if (tags != nullptr) {
+        std::copy(tags, tags + N, rowTags);
+    }
     for (int i = 1; i < N && !outputLost(); ++i) {
         const Pass& p = passes[i];
         std::rotate(row + p.j, row + p.i, row + p.i + 1);
-        writePassRow(layout, p, row, N);
+        followPass(rowTags, p.i, p.j);
+        writePassRow(layout, p, row, tags == nullptr ? nullptr : rowTags, N, keys);
     }
 
     markupLine("<g class=\"totals-row\">");

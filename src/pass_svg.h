@@ -23,9 +23,11 @@
 //   move: light grey). The marks of the text table are these looks, which
 //   differ in lightness and weight, not only in hue.
 //
-// The document holds nothing but fixed text and decimal integers, so nothing
-// in it needs escaping, and its bytes depend on the numbers alone.
+// The document holds nothing but fixed text, decimal integers, and keys
+// (numbers, ASCII letters, tags of letters or digits), so nothing in it needs
+// escaping, and its bytes depend on the keys and options alone.
 
+#include "keys.h"
 #include "order.h"
 
 // The most numbers a picture holds: a wider one cannot be read.
@@ -33,7 +35,9 @@ constexpr int maxPictureNumbers = 100;
 
 // Sorts a[0..N-1] with the counted sort into the order and writes the
 // picture of its passes through the output layer, as one document;
-// inversions are those of the input, for the heading. Writes nothing and
+// inversions are those of the input, for the heading; the keys are shown in
+// the style, with tags[k] of the input order (null for none). Writes nothing and
 // returns false when N is not within 1..maxPictureNumbers; stops at the
 // first failed write and returns false then. Costs O(N^2) time and O(N) memory.
-bool writePassSvg(int* a, int N, long long inversions, Order order = Order::descending);
+bool writePassSvg(int* a, int N, long long inversions, Order order = Order::descending,
+                  KeyStyle keys = {}, const int* tags = nullptr);

@@ -1,6 +1,7 @@
 #include "pass_table.h"
 
 #include "insertion_sort.h"
+#include "keys.h"
 #include "output.h"
 
 #include <algorithm>
@@ -12,8 +13,8 @@
 
 namespace {
 
-// The widest a cell can be: an int with its sign, and two marks.
-constexpr int widestCell = 13;
+// The widest a cell can be: a key's text and two marks.
+constexpr int widestCell = keyTextRoom + 2;
 
 // Room for any long long in decimal: a sign and 19 digits, and a margin.
 constexpr std::size_t integerRoom = 24;
@@ -95,6 +96,18 @@ private:
     char text_[room] = {};
 };
 
+// The keys of the list as they stand, as the cells show them.
+struct ShownKeys {
+    const int* values;
+    const int* tags; // null without tags
+    KeyStyle style;
+
+    [[nodiscard]] KeyText at(int k) const
+    {
+        return keyText(values[k], tags == nullptr ? 0 : tags[k], style);
+    }
+};
+
 // The cells of a row, laid out once and then brought up to date pass by
 // pass: only the cells of the span a pass changed are touched, and of a span
 // and the cells around it, whichever is fewer are moved. The cells live in a
@@ -114,13 +127,19 @@ public:
         at[text_] = mark;
     }
 
-    // The key's cell: "[" and the value together right-aligned, then "]".
-    void putKey(int k, int value)
+    void putPlain(int k, const KeyText& key, char mark = ' ')
     {
         char* const at = cell(k);
-        const Decimal digits(value);
-        putRight(at, text_, digits.text, digits.length);
-        at[text_ - digits.length - 1] = '[';
+        putRight(at, text_, key.text, key.length);
+        at[text_] = mark;
+    }
+
+    // The key's cell: "[" and the key together right-aligned, then "]".
+    void putKey(int k, const KeyText& key)
+    {
+        char* const at = cell(k);
+        putRight(at, text_, key.text, key.length);
+        at[text_ - key.length - 1] = '[';
         at[text_] = ']';
     }
 
@@ -139,7 +158,7 @@ public:
     // other. The cells that moved carried their marks along, so only where
     // the two spans differ is a mark set or cleared: a pass costs its
     // difference from the one before, not its span. a is the list after p.
-    void remark(const Pass& last, const Pass& p, const int* a)
+    void remark(const Pass& last, const Pass& p, const ShownKeys& keys)
     {
         // The marks of last now stand on [last.j+1, j-1] (left of p's span,
         // not moved: cleared) and on [max(last.j+1, j)+1, last.i+1] (moved
@@ -155,14 +174,14 @@ public:
         }
         // The last key's cell loses its brackets where it now stands.
         const int lastKey = last.j < p.j ? last.j : last.j + 1;
-        putPlain(lastKey, a[lastKey], last.j < p.j ? ' ' : '>');
+        putPlain(lastKey, keys.at(lastKey), last.j < p.j ? ' ' : '>');
     }
 
     // After pass i put its key at j, cells j..i-1 stand one cell further
     // right, as their values do, and the key's cell is drawn at j. Either
     // those cells move right, or the row slides one cell left and the cells
     // before j and after i move back: whichever moves fewer.
-    void insert(int j, int i, int key)
+    void insert(int j, int i, const KeyText& key)
     {
         const int span = i - j;
         const int around = j + (N_ - 1 - i);
@@ -283,12 +302,12 @@ Pass runPass(int* a, int i, Order order)
     return {i, j, compareCount - compares, swapCount - swaps};
 }
 
-TableWidths tableWidths(const int* a, int N)
+TableWidths tableWidths(const int* a, int N, KeyStyle keys, const int* tags)
 {
     const long long n = N;
     int value = decimalWidth(n - 1);
     for (int k = 0; k < N; ++k) {
-        value = std::max(value, decimalWidth(a[k]));
+        value = std::max(value, keyText(a[k], tags == nullptr ? 0 : tags[k], keys).length);
     }
     constexpr int comparesHeading = 8; // "compares"
     constexpr int swapsHeading = 5;    // "swaps"
@@ -303,7 +322,8 @@ bool writePassTable(int* a, int N, const TableStyle& style)
     if (N < 1 || N > maxNumbers) {
         return false;
     }
-    const TableWidths widths = tableWidths(a, N);
+    const TableWidths widths = tableWidths(a, N, style.keys, style.tags);
+    const ShownKeys keys{a, style.tags, style.keys};
     LeftPart left(widths);
     Cells cells(N, widths.value);
 
@@ -318,7 +338,7 @@ bool writePassTable(int* a, int N, const TableStyle& style)
 
     left.write(nullptr, nullptr, nullptr, nullptr);
     for (int k = 0; k < N; ++k) {
-        cells.putPlain(k, a[k]);
+        cells.putPlain(k, keys.at(k));
     }
     endLineAfter(cells.begin(0), cells.length(0, N));
 
@@ -330,8 +350,11 @@ bool writePassTable(int* a, int N, const TableStyle& style)
         const Pass p = runPass(a, i, style.order);
         compares += p.compares;
         swaps += p.swaps;
-        cells.insert(p.j, p.i, a[p.j]);
-        cells.remark(last, p, a);
+        if (style.tags != nullptr) {
+            followPass(style.tags, p.i, p.j);
+        }
+        cells.insert(p.j, p.i, keys.at(p.j));
+        cells.remark(last, p, keys);
         last = p;
 
         if (style.beforePassRow != nullptr) {

@@ -16,6 +16,7 @@
 //   2 1         2      2 | 3 [2] 1>
 //               3      2 |
 
+#include "keys.h"
 #include "order.h"
 #include "run_limits.h"
 
@@ -34,7 +35,7 @@ Pass runPass(int* a, int i, Order order = Order::descending);
 
 // The widths a table of a[0..N-1] is laid out in: the pass and slot
 // columns fit N-1, the cost columns fit the most a sort of N can cost (and
-// their headings), and every cell fits the widest value or position.
+// their headings), and every cell fits the widest key or position.
 struct TableWidths {
     int index;
     int compares;
@@ -42,7 +43,8 @@ struct TableWidths {
     int value;
 };
 
-TableWidths tableWidths(const int* a, int N);
+// The keys' texts are as the style shows them, with tags[k] (null for none).
+TableWidths tableWidths(const int* a, int N, KeyStyle keys = {}, const int* tags = nullptr);
 
 // How the list is sorted and its pass rows shown. With colour, the key's
 // cell is bold red and the cells its pass left in place grey; the marks are
@@ -50,6 +52,10 @@ TableWidths tableWidths(const int* a, int N);
 // is written.
 struct TableStyle {
     Order order = Order::descending;
+    // How keys are shown; with tags, one a position, which the passes move
+    // with their keys.
+    KeyStyle keys;
+    int* tags = nullptr;
     bool colour = false;
     void (*beforePassRow)() = nullptr;
 };

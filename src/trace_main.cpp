@@ -4,6 +4,7 @@
 // beside the inversions of the input.
 
 #include "input_kinds.h"
+#include "letter_reader.h"
 #include "options.h"
 #include "output.h"
 #include "run_limits.h"
@@ -19,11 +20,14 @@ namespace {
 
 constexpr const char* program = "insertion-sort-trace";
 
-bool takeNumbers(TraceOptions& options, const char* arg, int position, Complaint& complaint)
+bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& complaint)
 {
     options.numbersGiven = true;
     Refusal refusal;
-    if (!readArgument(arg, position, options.numbers, refusal)) {
+    const bool read = options.keys.letters
+                          ? readLetterArgument(arg, position, options.numbers, refusal)
+                          : readArgument(arg, position, options.numbers, refusal);
+    if (!read) {
         std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
         hintAtAFileName(arg, complaint.text, sizeof complaint.text);
         return false;
@@ -150,6 +154,20 @@ constexpr OptionRow<TraceOptions> rows[] = {
          o.order = Order::descending;
          return true;
      }},
+    {{'\0', "letters"},
+     "the keys are letters, A to Z and a to z, compared by their\n"
+     "codes (every capital before every small letter)",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.keys.letters = true;
+         return true;
+     }},
+    {{'\0', "tags"},
+     "tag equal keys in input order (3a, 3b; E1, E2), and say\n"
+     "whether the sort kept them in that order",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.keys.tagged = true;
+         return true;
+     }},
     {{'q', "quiet"},
      "leave out the pass table",
      [](TraceOptions& o, const char*, int, Complaint&) {
@@ -199,8 +217,10 @@ constexpr OptionRow<TraceOptions> rows[] = {
      takeSeed<TraceOptions>},
 };
 
+// Operands wait for the options, so that --letters decides how all of
+// them are read, wherever it stands.
 constexpr OptionTable<TraceOptions> table{
-    program, rows, 20, "end the options; all that follows holds numbers", takeNumbers};
+    program, rows, 20, "end the options; all that follows holds numbers", takeKeys, true};
 
 int writeHelp()
 {

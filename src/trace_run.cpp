@@ -4,7 +4,8 @@
 #include "format_markdown.h"
 #include "insertion_sort.h"
 #include "inversions.h"
-#include "listing.h"
+#include "keys.h"
+#include "letter_reader.h"
 #include "output.h"
 #include "pass_svg.h"
 #include "pass_table.h"
@@ -22,13 +23,21 @@ namespace {
 
 const char* const program = "insertion-sort-trace";
 
-bool readStandardInput(NumberList& list, Refusal& refusal)
+// What the keys are called in messages.
+const char* keysWord(KeyStyle keys)
+{
+    return keys.letters ? "letters" : "numbers";
+}
+
+bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
 {
     if (isatty(STDIN_FILENO) == 1) {
-        std::fprintf(
-            stderr, "%s: reading numbers from the terminal; end them with Ctrl-D\n", program);
+        std::fprintf(stderr,
+                     "%s: reading %s from the terminal; end them with Ctrl-D\n",
+                     program,
+                     keysWord(keys));
     }
-    return readStream(stdin, list, refusal);
+    return keys.letters ? readLetterStream(stdin, list, refusal) : readStream(stdin, list, refusal);
 }
 
 // True unless --step was asked for and the run has no terminal to wait at;
@@ -140,13 +149,14 @@ void writeInputLine(const TraceOptions& options)
 
 // False, after saying why in one line, when the numbers read are none, or
 // more than a picture can show.
-bool countFits(int count, bool svg, bool numbersGiven)
+bool countFits(int count, bool svg, bool numbersGiven, KeyStyle keys)
 {
     if (count == 0) {
         std::fprintf(stderr,
-                     "%s: %s holds no numbers\n",
+                     "%s: %s holds no %s\n",
                      program,
-                     numbersGiven ? "the command line" : "standard input");
+                     numbersGiven ? "the command line" : "standard input",
+                     keysWord(keys));
         return false;
     }
     if (svg && count > maxPictureNumbers) {
@@ -173,10 +183,10 @@ int finishDocument(bool written, bool sorted, Order order)
 
 // --svg: the picture of the pass table instead of the transcript; inversions
 // are those of a[0..N-1].
-int drawPicture(int* a, int N, long long inversions, Order order)
+int drawPicture(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
 {
-    const bool drawn = writePassSvg(a, N, inversions, order);
-    return finishDocument(drawn, isInOrder(a, N, order), order);
+    const bool drawn = writePassSvg(a, N, inversions, options.order, options.keys, tags);
+    return finishDocument(drawn, isInOrder(a, N, options.order), options.order);
 }
 
 // A handout: the sort kept as data, then written in its format.
@@ -188,16 +198,30 @@ int writeHandout(int* a, int N, long long inversions, const TraceOptions& option
     return finishDocument(written, record.sorted, options.order);
 }
 
+// Without the table: the sort alone, its tags moved as each pass moved its
+// key.
+void sortQuietly(int* a, int* tags, int N, Order order)
+{
+    if (tags == nullptr) {
+        insertionSort(a, N, order);
+        return;
+    }
+    for (int i = 1; i < N; ++i) {
+        followPass(tags, i, insertKey(a, i, order));
+    }
+}
+
 // The transcript: the list, the pass table (unless quiet), the sorted list,
-// the results block and the inversions line.
-int writeTranscript(int* a, int N, long long inversions, const TraceOptions& options)
+// the results block, the inversions line and, with tags, whether equal keys
+// kept their order.
+int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceOptions& options)
 {
     if (options.inputGiven) {
         writeInputLine(options);
     }
     writeText("\nOur original list of numbers (unsorted):");
     endLine();
-    printArr(a, N);
+    printKeys(a, tags, N, options.keys);
     // Once output is lost nobody sees the rest, so the run ends at once;
     // finishRun says why.
     if (outputLost()) {
@@ -206,21 +230,30 @@ int writeTranscript(int* a, int N, long long inversions, const TraceOptions& opt
 
     TableStyle style;
     style.order = options.order;
+    style.keys = options.keys;
+    style.tags = tags;
     style.colour = colourOn(options.colour);
     style.beforePassRow = waitBeforePassRow; // waits only once --step has opened the terminal
     if (options.quiet) {
-        insertionSort(a, N, options.order);
+        sortQuietly(a, tags, N, options.order);
     } else if (!writePassTable(a, N, style)) {
         return finishRun(program, false);
     }
 
     writeText("\nOur Insertion Sorted numbers:");
     endLine();
-    printArr(a, N);
+    printKeys(a, tags, N, options.keys);
 
     const bool sorted = reportResults(a, N, options.order);
     writeLine("Inversions (pairs out of order) = ", inversions);
-    return finishRun(program, sorted);
+    if (tags == nullptr) {
+        return finishRun(program, sorted);
+    }
+    // Read off the tags the passes moved, not assumed from the sort's design.
+    const bool stable = tagsInInputOrder(a, tags, N);
+    writeText(stable ? "Equal keys in input order: yes" : "Equal keys in input order: no");
+    endLine();
+    return finishRun(program, sorted && stable);
 }
 
 // How the hint shows a file name: as it is when a shell takes it as one
@@ -278,11 +311,12 @@ int runTrace(TraceOptions& options)
     NumberList& list = options.numbers;
     if (options.inputGiven) {
         makeList(options);
-    } else if (Refusal refusal; !options.numbersGiven && !readStandardInput(list, refusal)) {
+    } else if (Refusal refusal;
+               !options.numbersGiven && !readStandardInput(list, refusal, options.keys)) {
         std::fprintf(stderr, "%s: %s\n", program, refusal.text);
         return 2;
     }
-    if (!countFits(list.count, options.format == Format::svg, options.numbersGiven)) {
+    if (!countFits(list.count, options.format == Format::svg, options.numbersGiven, options.keys)) {
         return 2;
     }
 
@@ -293,14 +327,20 @@ int runTrace(TraceOptions& options)
     // long list needs no more stack than a short one.
     static int scratch[2 * maxNumbers];
     const long long inversions = countInversions(a, N, scratch, options.order);
+    // With --tags, one a position, moved with the keys.
+    static int tagsOf[maxNumbers];
+    int* const tags = options.keys.tagged ? tagsOf : nullptr;
+    if (tags != nullptr) {
+        tagKeys(a, N, tags, scratch);
+    }
     switch (options.format) {
     case Format::svg:
-        return drawPicture(a, N, inversions, options.order);
+        return drawPicture(a, tags, N, inversions, options);
     case Format::markdown:
     case Format::json:
         return writeHandout(a, N, inversions, options);
     case Format::text:
         break;
     }
-    return writeTranscript(a, N, inversions, options);
+    return writeTranscript(a, tags, N, inversions, options);
 }

@@ -1,13 +1,14 @@
 #pragma once
 
 // The run of insertion-sort-trace once its command line is read: the
-// numbers (from the arguments, or else from standard input), then the
-// transcript with its pass table, or the picture. Nothing is written to
+// numbers or letters (from the arguments, or else from standard input), then
+// the transcript with its pass table, or the picture. Nothing is written to
 // standard output before all the input is read and found good, so bad
 // input leaves it empty.
 
 #include "colour.h"
 #include "input_kinds.h"
+#include "keys.h"
 #include "number_reader.h"
 #include "order.h"
 
@@ -20,6 +21,7 @@ enum class Format { text, svg, markdown, json };
 // What the command line asks for, one field an option.
 struct TraceOptions {
     Order order = Order::descending;
+    KeyStyle keys;
     bool quiet = false;
     ColourChoice colour = ColourChoice::automatic;
     Format format = Format::text; // --svg is the short form of --format=svg
@@ -31,7 +33,7 @@ struct TraceOptions {
     int count = 12;
     bool seeded = false;
     unsigned seed = 0;
-    // The numbers of the arguments, when there were any.
+    // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;
 };

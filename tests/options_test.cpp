@@ -68,14 +68,16 @@ struct Reading {
     std::vector<std::string> taken;
 };
 
-Reading read(std::vector<std::string> words)
+constexpr OptionTable<Seen> permuting{"prog", rows, 22, nullptr, takeOperand, true};
+
+Reading read(std::vector<std::string> words, const OptionTable<Seen>& with = table)
 {
     std::vector<char*> argv{const_cast<char*>("prog")};
     for (std::string& word : words) {
         argv.push_back(word.data());
     }
     Seen seen;
-    const Parsed parsed = readCommandLine(static_cast<int>(argv.size()), argv.data(), table, seen);
+    const Parsed parsed = readCommandLine(static_cast<int>(argv.size()), argv.data(), with, seen);
     return {parsed, seen.taken};
 }
 
@@ -130,6 +132,32 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{{"ShortNameWithMore"}, {"-qq"}, Parsed::refused, {}},
         ReadCase{{"HelpWithAValue"}, {"--help=all"}, Parsed::refused, {}},
         ReadCase{{"ValueMissingAtTheEnd"}, {"--seed"}, Parsed::refused, {}}),
+    cases::ByName());
+
+// Operands after the options, as GNU getopt permutes them: every option is
+// taken first, wherever it stands, and a fault of an option comes before any
+// of an operand.
+class PermutingTest : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(PermutingTest, TakesTheOptionsFirst)
+{
+    testing::internal::CaptureStderr();
+    const Reading got = read(GetParam().args, permuting);
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(got.parsed, GetParam().parsed);
+    EXPECT_EQ(got.taken, GetParam().taken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Conventions, PermutingTest,
+    testing::Values(
+        ReadCase{{"OptionsThenOperandsInTheirOrder"},
+                 {"a", "-q", "--seed", "5", "b", "--", "-q"},
+                 Parsed::run,
+                 {"quiet", "seed=5@4", "operand a", "operand b", "operand -q"}},
+        ReadCase{{"BadOperandBeforeHelp"}, {"bad", "--help"}, Parsed::help, {}},
+        ReadCase{{"BadOperandBeforeABadOption"}, {"bad", "--nope"}, Parsed::refused, {}},
+        ReadCase{{"BadOperandAfterTheOptions"}, {"-q", "bad", "x"}, Parsed::refused, {"quiet"}}),
     cases::ByName());
 
 struct RefusalCase : cases::Named {

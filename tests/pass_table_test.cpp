@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "case_table.h"
 #include "counters.h"
 #include "insertion_sort.h"
+#include "keys.h"
 #include "pass_table.h"
 #include "run_program.h"
 #include "stdout_capture.h"
@@ -359,6 +361,128 @@ TEST(PassTableRows, FollowTheModelOnTheExtremes)
     }
     expectRowsFollowTheModel(zigzag);
     expectRowsFollowTheModel(zigzag, Order::ascending);
+}
+
+// Keys as letters and with tags, against a model that tags each key from
+// its count in the input and moves the tags as the model's passes move the
+// keys.
+std::string modelTag(int n, bool letters)
+{
+    if (letters) {
+        return std::to_string(n);
+    }
+    std::string tag;
+    for (; n > 0; n = (n - 1) / 26) {
+        tag.insert(tag.begin(), static_cast<char>('a' + (n - 1) % 26));
+    }
+    return tag;
+}
+
+struct ShownCell {
+    std::string text;
+    char mark; // 'k' the key, '>' moved, ' ' still
+    bool operator==(const ShownCell&) const = default;
+};
+
+std::vector<ShownCell> shownCells(const std::string& row, int N, int cellWidth)
+{
+    std::string cells = row.substr(row.find('|') + 1);
+    const auto width = static_cast<std::size_t>(cellWidth);
+    if (cells.size() + 1 == static_cast<std::size_t>(N) * width) {
+        cells += ' ';
+    }
+    std::vector<ShownCell> shown;
+    for (std::size_t at = 0; at + width <= cells.size(); at += width) {
+        std::string cell = cells.substr(at, width);
+        char mark = cell.back();
+        cell.pop_back();
+        cell.erase(0, cell.find_first_not_of(' '));
+        if (mark == ']' && !cell.empty() && cell[0] == '[') {
+            cell.erase(0, 1);
+            mark = 'k';
+        }
+        shown.push_back({cell, mark});
+    }
+    return shown;
+}
+
+void expectShownKeysFollowTheModel(const std::vector<int>& input, Order order, bool letters)
+{
+    const int N = static_cast<int>(input.size());
+    std::map<int, int> total;
+    for (const int v : input) {
+        ++total[v];
+    }
+    std::map<int, int> seen;
+    std::vector<std::string> texts;
+    for (const int v : input) {
+        const int tag = total[v] > 1 ? ++seen[v] : 0;
+        texts.push_back((letters ? std::string(1, static_cast<char>(v)) : std::to_string(v)) +
+                        (tag > 0 ? modelTag(tag, letters) : ""));
+    }
+    int width = widthOf(N - 1);
+    for (const std::string& text : texts) {
+        width = std::max(width, static_cast<int>(text.size()));
+    }
+
+    std::vector<int> a = input;
+    std::vector<int> tags(input.size());
+    TableStyle style;
+    style.order = order;
+    style.keys = {letters, true};
+    style.tags = tags.data();
+    std::vector<int> scratch(input.size());
+    tagKeys(a.data(), N, tags.data(), scratch.data());
+    const std::vector<std::string> rows =
+        lines(flushedBy([&] { writePassTable(a.data(), N, style); }));
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(N + 4));
+
+    std::vector<int> model = input;
+    std::vector<ShownCell> start;
+    start.reserve(texts.size());
+    for (const std::string& text : texts) {
+        start.push_back({text, ' '});
+    }
+    ASSERT_EQ(shownCells(rows[3], N, width + 2), start);
+    for (int i = 1; i < N; ++i) {
+        const Row want = modelPass(model, i, order);
+        std::rotate(texts.begin() + want.j, texts.begin() + i, texts.begin() + i + 1);
+        std::vector<ShownCell> expected;
+        expected.reserve(texts.size());
+        for (int k = 0; k < N; ++k) {
+            expected.push_back(
+                {texts[static_cast<std::size_t>(k)], want.marks[static_cast<std::size_t>(k)]});
+        }
+        const std::string& row = rows[static_cast<std::size_t>(i) + 3];
+        ASSERT_EQ(leftNumbers(row), (std::vector<int>{want.i, want.j, want.compares, want.swaps}));
+        ASSERT_EQ(shownCells(row, N, width + 2), expected) << "pass " << i << ": " << row;
+    }
+    // The tags the table moved are those of the sorted list, in input order.
+    EXPECT_TRUE(tagsInInputOrder(a.data(), tags.data(), N));
+}
+
+TEST(PassTableRows, LettersAndTagsFollowTheModel)
+{
+    std::mt19937 random(20261222); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same inputs every run
+    for (int run = 0; run < 200; ++run) {
+        const int N = 1 + static_cast<int>(random() % 40);
+        const bool letters = run % 2 == 0;
+        const Order order = run % 4 < 2 ? Order::descending : Order::ascending;
+        std::vector<int> input;
+        input.reserve(static_cast<std::size_t>(N));
+        for (int k = 0; k < N; ++k) {
+            const int draw = static_cast<int>(random() % (run % 3 == 0 ? 3 : 52));
+            input.push_back(letters ? (draw < 26 ? 'A' + draw : 'a' + draw - 26) : draw - 20);
+        }
+        SCOPED_TRACE(testing::Message() << "run " << run << ", " << orderWord(order)
+                                        << (letters ? ", letters" : ", numbers"));
+        expectShownKeysFollowTheModel(input, order, letters);
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    // Enough equals for tags of two and three letters.
+    expectShownKeysFollowTheModel(std::vector<int>(800, 5), Order::ascending, false);
 }
 
 // The textbook's own figure, sorted upwards.

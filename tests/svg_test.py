@@ -261,6 +261,52 @@ class PictureRows(unittest.TestCase):
                 self.check(numbers, order)
 
 
+class PictureKeys(unittest.TestCase):
+    """Letters and tags are drawn as the text table shows them."""
+
+    CELL = re.compile(r"\[([^\]\s]+)\]|([^\s>\[\]]+)(>?)")
+
+    def cells(self, line):
+        """The cells of a text row after its bar, each as (text, look)."""
+        found = []
+        for match in self.CELL.finditer(line[line.index("|") + 1 :]):
+            if match.group(1) is not None:
+                found.append((match.group(1), "key"))
+            else:
+                found.append((match.group(2), "moved" if match.group(3) else "still"))
+        return found
+
+    def check(self, keys, *options):
+        status, picture, err = run(["--svg", *options, keys])
+        self.assertEqual((status, err), (0, b""))
+        root, rows = parse(picture)
+        status, out, _ = run(["--color=never", *options, keys])
+        self.assertEqual(status, 0)
+        lines = out.decode().split("\n")
+        title = lines.index("Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right")
+        table = lines[title + 1 : lines.index("", title)]
+        start = [(t, "start") for t, _ in self.cells(table[1])]
+        self.assertEqual([(t, look) for t, look, _, _ in rows[1][1]], start)
+        passes = [r for r in rows if r[0] == "pass-row"]
+        self.assertEqual(len(passes), len(table) - 3)
+        for (kind, drawn), line in zip(passes, table[2:-1]):
+            self.assertEqual([(t, look) for t, look, _, _ in drawn[4:]], self.cells(line), line)
+        heading = [t.text for t in root.iter(SVG + "text") if t.get("class") == "heading"][0]
+        noun = "letters" if "--letters" in options else "numbers"
+        order = "ascending" if "--ascending" in options else "descending"
+        self.assertTrue(heading.startswith(f"{len(start)} {noun} sorted into {order} order: "))
+
+    def test_letters_and_tags(self):
+        for keys, options in [
+            ("SORTEXAMPLE", ["--letters"]),
+            ("EASYQUESTION", ["--letters", "--tags", "--ascending"]),
+            ("3,1,3,2,1,3,3", ["--tags"]),
+            ("-5,-5,7,-5", ["--tags", "--ascending"]),
+        ]:
+            with self.subTest(keys, options=options):
+                self.check(keys, *options)
+
+
 class PictureLooks(unittest.TestCase):
     """The one style: the key red and bold, moved and start black, still grey."""
 

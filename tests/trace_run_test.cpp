@@ -1,5 +1,6 @@
 // Runs insertion-sort-trace as a user would and reads what it wrote.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -614,5 +615,101 @@ TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
     EXPECT_EQ(version.err, "");
     EXPECT_EQ(version.out, "insertion-sort-trace " + std::string(projectVersion) + "\n");
 }
+
+} // namespace
+
+namespace {
+
+// The lines of a run's two listings: the keys as read and as sorted.
+std::pair<std::string, std::string> listings(const Outcome& run)
+{
+    const std::vector<std::string> got = lines(run.out);
+    const auto at = std::find(got.begin(), got.end(), "Our Insertion Sorted numbers:");
+    if (got.size() < 3 || at == got.end() || at + 1 == got.end()) {
+        ADD_FAILURE() << "no listings in:\n" << run.out;
+        return {};
+    }
+    return {got[2], *(at + 1)};
+}
+
+struct KeysCase : cases::Named {
+    Invocation call;
+    std::string read;
+    std::string sorted;
+    std::string last; // the transcript's last line
+};
+
+class KeysTest : public testing::TestWithParam<KeysCase> {};
+
+TEST_P(KeysTest, AreListedAsTheyAre)
+{
+    const Outcome run = runProgram(traceBinary, GetParam().call);
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(listings(run), std::make_pair(GetParam().read, GetParam().sorted));
+    EXPECT_EQ(lines(run.out).back(), GetParam().last);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LettersAndTags, KeysTest,
+    testing::Values(KeysCase{{"LettersSpaced"},
+                             {{"--letters", "S", "O", "R", "T"}},
+                             "S, O, R, T, ",
+                             "T, S, R, O, ",
+                             "Inversions (pairs out of order) = 4"},
+                    KeysCase{{"LettersAfterTheirOption"},
+                             {{"-q", "SORT", "--letters", "--ascending"}},
+                             "S, O, R, T, ",
+                             "O, R, S, T, ",
+                             "Inversions (pairs out of order) = 2"},
+                    KeysCase{{"CapitalsBeforeSmallLetters"},
+                             {{"--letters", "--ascending", "-q", "aZbA"}},
+                             "a, Z, b, A, ",
+                             "A, Z, a, b, ",
+                             "Inversions (pairs out of order) = 4"},
+                    KeysCase{{"LettersFromStandardInput"},
+                             {{"--letters", "-q"}, "EASY\r\nQUESTION\n"},
+                             "E, A, S, Y, Q, U, E, S, T, I, O, N, ",
+                             "Y, U, T, S, S, Q, O, N, I, E, E, A, ",
+                             "Inversions (pairs out of order) = 33"},
+                    KeysCase{{"TagsQuiet"},
+                             {{"--tags", "-q", "3", "1", "3", "2", "1"}},
+                             "3a, 1a, 3b, 2, 1b, ",
+                             "3a, 3b, 2, 1a, 1b, ",
+                             "Equal keys in input order: yes"},
+                    KeysCase{{"TagsWithoutRepeats"},
+                             {{"--tags", "3", "1", "2"}},
+                             "3, 1, 2, ",
+                             "3, 2, 1, ",
+                             "Equal keys in input order: yes"},
+                    KeysCase{{"TaggedLettersAscending"},
+                             {{"--tags", "--letters", "--ascending", "EASYQUESTION"}},
+                             "E1, A, S1, Y, Q, U, E2, S2, T, I, O, N, ",
+                             "A, E1, E2, I, N, O, Q, S1, S2, T, U, Y, ",
+                             "Equal keys in input order: yes"}),
+    cases::ByName());
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, BadInputTest,
+    testing::Values(
+        BadInput{{"Digit"},
+                 {{"--letters", "SORT", "S, O, 1"}},
+                 "insertion-sort-trace: argument 3, column 7: \"1\" is not a letter\n"},
+        BadInput{{"OnStandardInput"},
+                 {{"--letters"}, "AB\nC-D"},
+                 "insertion-sort-trace: line 2 of standard input, column 2: \"-\" is not a "
+                 "letter\n"},
+        BadInput{{"Accented"},
+                 {{"--letters", "caf\xc3\xa9"}},
+                 "insertion-sort-trace: argument 2, column 4: \"\xc3\xa9\" is not a letter\n"},
+        BadInput{{"None"},
+                 {{"--letters", " , "}},
+                 "insertion-sort-trace: the command line holds no letters\n"},
+        // The numbers are read once every option is known, so a fault of an
+        // option comes first.
+        BadInput{{"OptionFaultBeforeANumberFault"},
+                 {{"abc", "--nope"}},
+                 "insertion-sort-trace: argument 2: unknown option \"--nope\" (see --help)\n"}),
+    cases::ByName());
 
 } // namespace
