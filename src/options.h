@@ -189,8 +189,11 @@ Parsed readRound(int argc, char** argv, const OptionTable<Options>& table, Optio
             optionsEnd = true;
             continue;
         }
-        if (isHelp(arg) || isVersion(arg)) {
-            return isHelp(arg) ? Parsed::help : Parsed::version;
+        if (isHelp(arg)) {
+            return Parsed::help;
+        }
+        if (isVersion(arg)) {
+            return Parsed::version;
         }
         Match found;
         const OptionRow<Options>* const row = findRow(arg, table, found);
