@@ -108,6 +108,14 @@ bool inputOptionsAgree(const TraceOptions& options)
                      program);
         return false;
     }
+    // An alphabet is too short for most lists a kind makes.
+    if (options.inputGiven && options.keys.letters) {
+        std::fprintf(stderr,
+                     "%s: --input makes numbers, not letters: --letters sorts letters you give "
+                     "(see --help)\n",
+                     program);
+        return false;
+    }
     if (!options.inputGiven && (options.countGiven || options.seeded)) {
         std::fprintf(stderr,
                      "%s: %s goes with --input=KIND, the list it makes (see --help)\n",

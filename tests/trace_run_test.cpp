@@ -705,6 +705,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"None"},
                  {{"--letters", " , "}},
                  "insertion-sort-trace: the command line holds no letters\n"},
+        BadInput{{"MadeByInput"},
+                 {{"--input=random", "--letters"}},
+                 "insertion-sort-trace: --input makes numbers, not letters: --letters sorts "
+                 "letters you give (see --help)\n"},
         // The numbers are read once every option is known, so a fault of an
         // option comes first.
         BadInput{{"OptionFaultBeforeANumberFault"},
