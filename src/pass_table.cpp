@@ -1,5 +1,6 @@
 #include "pass_table.h"
 
+#include "fold.h"
 #include "insertion_sort.h"
 #include "keys.h"
 #include "output.h"
@@ -75,6 +76,13 @@ public:
         at = column(at, widths_.swaps, swaps, 1);
         *at++ = '|';
         writeBytes(text_, static_cast<std::size_t>(at - text_));
+    }
+
+    // The columns it takes: the four columns, their gaps and the bar.
+    static int leftWidth(const TableWidths& widths)
+    {
+        constexpr int gapsAndBar = 1 + 2 + 2 + 1 + 1;
+        return 2 * widths.index + widths.compares + widths.swaps + gapsAndBar;
     }
 
 private:
@@ -198,15 +206,16 @@ public:
         putKey(j, key);
     }
 
-    // The bytes of cells [from, to), less a blank last mark at the row's end.
+    // The bytes of cells [from, to), less a blank last mark when to is
+    // where the line ends.
     [[nodiscard]] const char* begin(int from) const
     {
         return bytes_ + offset(from);
     }
-    [[nodiscard]] std::size_t length(int from, int to) const
+    [[nodiscard]] std::size_t length(int from, int to, int lineEnd) const
     {
         auto bytes = static_cast<std::size_t>(to - from) * static_cast<std::size_t>(width_);
-        if (to == N_ && bytes > 0 && bytes_[offset(N_) - 1] == ' ') {
+        if (to == lineEnd && bytes > 0 && bytes_[offset(to) - 1] == ' ') {
             --bytes;
         }
         return bytes;
@@ -261,10 +270,14 @@ constexpr const char* grey = "\x1b[90m";
 constexpr const char* boldRed = "\x1b[1;31m";
 constexpr const char* reset = "\x1b[0m";
 
-// Cells [from, to) in one colour, or plain; empty runs write nothing.
-void writeRun(const Cells& cells, int from, int to, const char* colour)
+// Cells [from, to) in one colour, or plain, on a line that ends at lineEnd;
+// an empty run, or one that ends before it begins, writes nothing.
+void writeRun(const Cells& cells, int from, int to, int lineEnd, const char* colour)
 {
-    const std::size_t length = cells.length(from, to);
+    if (to <= from) {
+        return;
+    }
+    const std::size_t length = cells.length(from, to, lineEnd);
     if (length == 0) {
         return;
     }
@@ -277,19 +290,47 @@ void writeRun(const Cells& cells, int from, int to, const char* colour)
     }
 }
 
-// The row of pass p: the still cells before the key, the key, the moved
-// span, the still cells after it.
-void writePassRow(const Cells& cells, const Pass& p, int N, bool colour)
+// Cells [from, to) of the row of pass p, ending the line: the still cells
+// before the key grey, the key bold red, the moved span plain, the still
+// cells after it grey; each run cut to the line.
+void writeColouredLine(const Cells& cells, const Pass& p, int from, int to)
 {
-    if (!colour) {
-        endLineAfter(cells.begin(0), cells.length(0, N));
-        return;
+    struct Run {
+        int from;
+        int to;
+        const char* colour;
+    };
+    const Run runs[] = {
+        {0, p.j, grey}, {p.j, p.j + 1, boldRed}, {p.j + 1, p.i + 1, nullptr}, {p.i + 1, to, grey}};
+    for (const Run& run : runs) {
+        writeRun(cells, std::max(run.from, from), std::min(run.to, to), to, run.colour);
     }
-    writeRun(cells, 0, p.j, grey);
-    writeRun(cells, p.j, p.j + 1, boldRed);
-    writeRun(cells, p.j + 1, p.i + 1, nullptr);
-    writeRun(cells, p.i + 1, N, grey);
     endLine();
+}
+
+// Cells [0, N) of a row as fold's lines, after the left part of the first
+// line, which the caller has written: each further line starts with the
+// left part's blanks and bar. With a pass, the row is that pass's, in
+// colour.
+void writeCells(const Cells& cells, int N, const RowFold& fold, LeftPart& left,
+                const Pass* coloured)
+{
+    for (int from = 0; from < N; from += fold.cellsPerLine) {
+        if (from > 0) {
+            left.write(nullptr, nullptr, nullptr, nullptr);
+        }
+        const int to = std::min(N, from + fold.cellsPerLine);
+        if (coloured != nullptr) {
+            writeColouredLine(cells, *coloured, from, to);
+        } else {
+            endLineAfter(cells.begin(from), cells.length(from, to, to));
+        }
+    }
+}
+
+RowFold tableFold(const TableWidths& widths, int N, int width)
+{
+    return foldRow(LeftPart::leftWidth(widths), widths.value + 2, N, width);
 }
 
 } // namespace
@@ -326,6 +367,7 @@ bool writePassTable(int* a, int N, const TableStyle& style)
     const ShownKeys keys{a, style.tags, style.keys};
     LeftPart left(widths);
     Cells cells(N, widths.value);
+    const RowFold fold = tableFold(widths, N, style.width);
 
     writeText("\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
     endLine();
@@ -334,13 +376,13 @@ bool writePassTable(int* a, int N, const TableStyle& style)
     for (int k = 0; k < N; ++k) {
         cells.putPlain(k, k);
     }
-    endLineAfter(cells.begin(0), cells.length(0, N));
+    writeCells(cells, N, fold, left, nullptr);
 
     left.write(nullptr, nullptr, nullptr, nullptr);
     for (int k = 0; k < N; ++k) {
         cells.putPlain(k, keys.at(k));
     }
-    endLineAfter(cells.begin(0), cells.length(0, N));
+    writeCells(cells, N, fold, left, nullptr);
 
     long long compares = 0;
     long long swaps = 0;
@@ -361,10 +403,15 @@ bool writePassTable(int* a, int N, const TableStyle& style)
             style.beforePassRow();
         }
         left.write(p.i, p.j, p.compares, p.swaps);
-        writePassRow(cells, p, N, style.colour);
+        writeCells(cells, N, fold, left, style.colour ? &p : nullptr);
     }
 
     left.write(nullptr, nullptr, compares, swaps);
     endLine();
     return !outputLost();
+}
+
+int linesPerRow(const int* a, int N, int width)
+{
+    return tableFold(tableWidths(a, N), N, width).lines;
 }

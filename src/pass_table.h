@@ -50,6 +50,13 @@ TableWidths tableWidths(const int* a, int N, KeyStyle keys = {}, const int* tags
 // cell is bold red and the cells its pass left in place grey; the marks are
 // there either way. beforePassRow, when set, is called before each pass row
 // is written.
+// A row wider than width columns, when width is not 0, is folded (see
+// fold.h): the first line its left part and first cells, each further line
+// the left part's width of blanks, the bar and the next cells, each cell
+// under the cell above it, and every line stripped of trailing blanks. The
+// header, the start row and every pass row are folded alike, so each takes
+// the same lines, the header's numbering the cells of the lines below it;
+// the title and the totals row never are. Colour takes no columns.
 struct TableStyle {
     Order order = Order::descending;
     // How keys are shown; with tags, one a position, which the passes move
@@ -58,7 +65,12 @@ struct TableStyle {
     int* tags = nullptr;
     bool colour = false;
     void (*beforePassRow)() = nullptr;
+    int width = 0;
 };
+
+// How many lines each folded row of the table of a[0..N-1] takes on a
+// screen of width columns (0: no folding, one line a row).
+int linesPerRow(const int* a, int N, int width);
 
 // Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
 // style's order, pass by pass, writing the table of it: an empty line, the title, the header

@@ -9,6 +9,7 @@
 #include "output.h"
 #include "run_limits.h"
 #include "seed.h"
+#include "terminal_width.h"
 #include "trace_run.h"
 
 #include <cstddef>
@@ -74,15 +75,28 @@ bool takeInput(TraceOptions& options, const char* value, int position, Complaint
     return complain(complaint, position, words, std::strchr(value, '=') + 1, " (see --help)");
 }
 
+// The work of a row whose value is an int within the option's bounds.
+bool takeInt(const NumberOption& option, const char* value, int position, bool& given, int& field,
+             Complaint& complaint)
+{
+    unsigned long long number = 0;
+    if (!takeNumber(option, value, position, given, number, complaint)) {
+        return false;
+    }
+    field = static_cast<int>(number);
+    return true;
+}
+
 bool takeCount(TraceOptions& options, const char* value, int position, Complaint& complaint)
 {
     constexpr NumberOption countOption{"-n", "count", "N", 1, maxNumbers};
-    unsigned long long count = 0;
-    if (!takeNumber(countOption, value, position, options.countGiven, count, complaint)) {
-        return false;
-    }
-    options.count = static_cast<int>(count);
-    return true;
+    return takeInt(countOption, value, position, options.countGiven, options.count, complaint);
+}
+
+bool takeWidth(TraceOptions& options, const char* value, int position, Complaint& complaint)
+{
+    constexpr NumberOption widthOption{"--width", "width", "N", 0, widestScreen};
+    return takeInt(widthOption, value, position, options.widthGiven, options.width, complaint);
 }
 
 // The formats of --format, by the names it takes.
@@ -184,6 +198,11 @@ constexpr OptionRow<TraceOptions> rows[] = {
                 complain(
                     complaint, position, "--color takes always, never or auto, not ", when, "");
      }},
+    {{'\0', "width", Takes::value, "N"},
+     "fold rows wider than N columns into lines that fit; 0\n"
+     "never folds (the default: the terminal's width, COLUMNS\n"
+     "first, and no folding into a file or a pipe)",
+     takeWidth},
     {{'\0', "svg"},
      "write the pass table as an SVG picture instead of the\n"
      "transcript (at most 100 numbers)",

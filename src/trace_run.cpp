@@ -11,6 +11,7 @@
 #include "pass_table.h"
 #include "report.h"
 #include "step.h"
+#include "terminal_width.h"
 
 #include <cstdio>
 #include <cstring>
@@ -242,6 +243,7 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     style.tags = tags;
     style.colour = colourOn(options.colour);
     style.beforePassRow = waitBeforePassRow; // waits only once --step has opened the terminal
+    style.width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
     if (options.quiet) {
         sortQuietly(a, tags, N, options.order);
     } else if (!writePassTable(a, N, style)) {

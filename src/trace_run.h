@@ -33,6 +33,9 @@ struct TraceOptions {
     int count = 12;
     bool seeded = false;
     unsigned seed = 0;
+    // --width=N: the columns the table's rows are folded to, 0 for none.
+    bool widthGiven = false;
+    int width = 0;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

@@ -25,23 +25,6 @@ const std::string grey = "\x1b[90m";
 const std::string red = "\x1b[1;31m";
 const std::string reset = "\x1b[0m";
 
-// Every escape sequence taken out: what is left must be the plain table.
-std::string withoutEscapes(const std::string& text)
-{
-    std::string plain;
-    for (std::size_t k = 0; k < text.size(); ++k) {
-        if (text[k] == '\x1b' && k + 1 < text.size() && text[k + 1] == '[') {
-            k += 2;
-            while (k < text.size() && (text[k] < '@' || text[k] > '~')) {
-                ++k;
-            }
-            continue;
-        }
-        plain += text[k];
-    }
-    return plain;
-}
-
 // The two pass rows of 3 1 2 in colour: the still cells grey, the key bold
 // red, the moved cell as it is, and the trailing blank of the row left out.
 TEST(Colour, MarksTheKeyAndTheStillCells)

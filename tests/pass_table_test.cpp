@@ -49,6 +49,29 @@ TEST(PassTable, DrawnListIsWrittenByteForByte)
                   "             45     43 |\n");
 }
 
+// A table folded to 30 columns: two cells a line beside the left part, a
+// mark at the end of a further line, a blank one stripped, the totals whole.
+TEST(PassTable, FoldedRowsAreWrittenByteForByte)
+{
+    std::vector<int> input{30, -7, 2};
+    TableStyle style;
+    style.width = 30;
+    EXPECT_EQ(flushedBy([&] { writePassTable(input.data(), 3, style); }),
+              std::string("\n") + title +
+                  "\n"
+                  "i j  compares  swaps |  0   1\n"
+                  "                     |  2\n"
+                  "                     | 30  -7\n"
+                  "                     |  2\n"
+                  "1 1         1      0 | 30 [-7]\n"
+                  "                     |  2\n"
+                  "2 1         2      2 | 30  [2]\n"
+                  "                     | -7>\n"
+                  "            3      2 |\n");
+    EXPECT_EQ(linesPerRow(input.data(), 3, 30), 2);
+    EXPECT_EQ(linesPerRow(input.data(), 3, 0), 1);
+}
+
 // Where the widths come from, case by case: the rows that show them.
 struct WidthCase : cases::Named {
     std::vector<int> input;

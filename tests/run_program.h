@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -60,6 +61,9 @@ struct Invocation {
     bool terminal;
     int repeat = 1; // a long input without this process ever holding it
     Input from = Input::Typed;
+    // The width the terminal of Output::Terminal says it has; 0, as a new
+    // pseudo-terminal says, unless set.
+    int columns = 0;
     // The program's whole environment; this process's when not given.
     std::optional<std::vector<std::string>> environment;
 };
@@ -130,6 +134,9 @@ inline Outcome runProgram(const std::string& path, const Invocation& call = {})
         tcgetattr(screenSide, &raw);
         cfmakeraw(&raw);
         tcsetattr(screenSide, TCSANOW, &raw);
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(call.columns);
+        ioctl(screen, TIOCSWINSZ, &size);
     }
 
     posix_spawn_file_actions_t actions;
@@ -260,6 +267,24 @@ inline std::vector<std::string> lines(const std::string& text)
     }
     EXPECT_EQ(begin, text.size()) << "the transcript does not end with a newline";
     return result;
+}
+
+// Every escape sequence taken out: what a screen shows of the text, less
+// its colours.
+inline std::string withoutEscapes(const std::string& text)
+{
+    std::string plain;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] == '\x1b' && k + 1 < text.size() && text[k + 1] == '[') {
+            k += 2;
+            while (k < text.size() && (text[k] < '@' || text[k] > '~')) {
+                ++k;
+            }
+            continue;
+        }
+        plain += text[k];
+    }
+    return plain;
 }
 
 // A listing is a run of "value, " items; anything else in it is a fault.

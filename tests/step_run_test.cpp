@@ -2,6 +2,7 @@
 // drives it: the screen after each key and after the run, against the run
 // without --step at the same terminal.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -33,6 +34,28 @@ std::string promptFor(int pass)
     return "-- pass " + std::to_string(pass) + " next";
 }
 
+// The lines that each row of the table takes, folded or not: the header
+// and the start row take as many each, so the first pass row, the first
+// line after the header whose left part is not blank, comes twice that many
+// lines after the header.
+int linesPerRow(const std::string& table)
+{
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < table.size();) {
+        const std::size_t end = std::min(table.find('\n', at), table.size());
+        rows.push_back(table.substr(at, end - at));
+        at = end + 1;
+    }
+    for (std::size_t r = 2; r < rows.size(); ++r) {
+        const std::size_t bar = rows[r].find('|');
+        if (bar != std::string::npos && rows[r].find_first_not_of(" \r", 0) < bar) {
+            return static_cast<int>(r - 1) / 2;
+        }
+    }
+    ADD_FAILURE() << "no pass row in:\n" << table;
+    return 1;
+}
+
 // What the terminal was sent by the run without --step up to the row of
 // pass `pass`: all of it when the table goes elsewhere, else everything up
 // to the end of the start row and the rows of the passes before.
@@ -43,7 +66,8 @@ std::string sentBeforeRow(const std::string& shown, bool tableOnTerminal, int pa
     }
     std::size_t at = shown.find("Pass i inserts");
     EXPECT_NE(at, std::string::npos) << "no table in:\n" << shown;
-    for (int line = 0; line < 3 + pass - 1 && at != std::string::npos; ++line) {
+    const int rowLines = at == std::string::npos ? 1 : linesPerRow(shown.substr(at));
+    for (int line = 0; line < 1 + (2 + pass - 1) * rowLines && at != std::string::npos; ++line) {
         at = shown.find('\n', at);
         at = at == std::string::npos ? at : at + 1;
     }
@@ -134,7 +158,13 @@ INSTANTIATE_TEST_SUITE_P(
                11,
                ""},
         // Rows and prompt alike are wider than the terminal.
-        Lesson{{"NarrowTerminal"}, {"--color=never", "30", "10", "20"}, terminalWide(20), 2, ""}),
+        Lesson{{"NarrowTerminal"}, {"--color=never", "30", "10", "20"}, terminalWide(20), 2, ""},
+        // Each row folded into four lines, in colour.
+        Lesson{{"FoldedRows"},
+               {"--color=always", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"},
+               terminalWide(40),
+               11,
+               ""}),
     cases::ByName());
 
 struct EarlyEnd : cases::Named {
