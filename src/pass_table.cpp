@@ -411,7 +411,7 @@ bool writePassTable(int* a, int N, const TableStyle& style)
     return !outputLost();
 }
 
-int linesPerRow(const int* a, int N, int width)
+int linesPerRow(const int* a, int N, const TableStyle& style)
 {
-    return tableFold(tableWidths(a, N), N, width).lines;
+    return tableFold(tableWidths(a, N, style.keys, style.tags), N, style.width).lines;
 }

@@ -68,9 +68,9 @@ struct TableStyle {
     int width = 0;
 };
 
-// How many lines each folded row of the table of a[0..N-1] takes on a
-// screen of width columns (0: no folding, one line a row).
-int linesPerRow(const int* a, int N, int width);
+// How many lines each row of the table of a[0..N-1] takes in the style:
+// one, unless its width folds them.
+int linesPerRow(const int* a, int N, const TableStyle& style);
 
 // Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
 // style's order, pass by pass, writing the table of it: an empty line, the title, the header

@@ -68,8 +68,81 @@ TEST(PassTable, FoldedRowsAreWrittenByteForByte)
                   "2 1         2      2 | 30  [2]\n"
                   "                     | -7>\n"
                   "            3      2 |\n");
-    EXPECT_EQ(linesPerRow(input.data(), 3, 30), 2);
-    EXPECT_EQ(linesPerRow(input.data(), 3, 0), 1);
+    EXPECT_EQ(linesPerRow(input.data(), 3, style), 2);
+    style.width = 0;
+    EXPECT_EQ(linesPerRow(input.data(), 3, style), 1);
+}
+
+// The table of input in the style, whose keys are tagged when it asks.
+std::string styledTable(std::vector<int> a, TableStyle style)
+{
+    std::vector<int> tags(a.size());
+    std::vector<int> scratch(a.size());
+    const int N = static_cast<int>(a.size());
+    if (style.keys.tagged) {
+        tagKeys(a.data(), N, tags.data(), scratch.data());
+        style.tags = tags.data();
+    }
+    return flushedBy([&] { writePassTable(a.data(), N, style); });
+}
+
+// At every width from 1 to wider than the row, in colour or not: each row
+// folded into as many lines as linesPerRow says, each line at most the
+// width wide where one cell fits beside the left part, and its lines joined
+// (colour taken out) giving back the unfolded row byte for byte.
+void expectFoldsJoinBack(const std::vector<int>& input, TableStyle style)
+{
+    const auto N = input.size();
+    style.width = 0;
+    const std::vector<std::string> unfolded = lines(withoutEscapes(styledTable(input, style)));
+    ASSERT_EQ(unfolded.size(), N + 4);
+    const std::string& header = unfolded[2];
+    const std::size_t left = header.find('|') + 1;
+    const std::size_t cell = (header.size() - left + 1) / N;
+    for (std::size_t width = 1; width <= left + N * cell + 1; ++width) {
+        SCOPED_TRACE("width " + std::to_string(width));
+        style.width = static_cast<int>(width);
+        const std::vector<std::string> folded = lines(withoutEscapes(styledTable(input, style)));
+        const std::size_t perLine =
+            left + N * cell <= width
+                ? N
+                : std::max<std::size_t>(1, (width - std::min(width, left)) / cell);
+        const std::size_t rowLines = (N + perLine - 1) / perLine;
+        EXPECT_EQ(linesPerRow(input.data(), static_cast<int>(N), style),
+                  static_cast<int>(rowLines));
+        ASSERT_EQ(folded.size(), 3 + (N + 1) * rowLines);
+        EXPECT_EQ(folded.back(), unfolded.back());
+        for (std::size_t r = 0; r < N + 1; ++r) {
+            std::string joined;
+            for (std::size_t s = 0; s < rowLines; ++s) {
+                const std::string& line = folded[2 + r * rowLines + s];
+                EXPECT_TRUE(left + cell > width || line.size() <= width) << line;
+                std::string piece = line.substr(left);
+                joined += s == 0 ? line.substr(0, left) : "";
+                if (s > 0) {
+                    EXPECT_EQ(line.substr(0, left), std::string(left - 1, ' ') + "|");
+                }
+                if (s + 1 < rowLines) {
+                    piece.resize(perLine * cell, ' ');
+                }
+                joined += piece;
+            }
+            EXPECT_EQ(joined, unfolded[2 + r]) << "row " << r;
+        }
+    }
+}
+
+TEST(PassTable, FoldedRowsJoinBackToTheUnfolded)
+{
+    TableStyle style;
+    expectFoldsJoinBack({30, -7, 2}, style);
+    expectFoldsJoinBack({5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6}, style);
+    style.colour = true;
+    expectFoldsJoinBack({-2147483648, 2147483647, 0, 5, -5, 17, 100000}, style);
+    style.order = Order::ascending;
+    style.keys = {true, true};
+    const std::string word = "SORTINGEXAMPLEEE";
+    expectFoldsJoinBack(std::vector<int>(word.begin(), word.end()), style);
 }
 
 // Where the widths come from, case by case: the rows that show them.
