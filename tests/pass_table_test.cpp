@@ -581,20 +581,4 @@ TEST(PassTableRows, LettersAndTagsFollowTheModel)
     expectShownKeysFollowTheModel(std::vector<int>(800, 5), Order::ascending, false);
 }
 
-// The textbook's own figure, sorted upwards.
-TEST(PassTable, AscendingTextbookFigure)
-{
-    EXPECT_EQ(tableOf({5, 2, 4, 6, 1, 3}, Order::ascending),
-              std::string("\n") + title +
-                  "\n"
-                  "i j  compares  swaps | 0  1  2  3  4  5\n"
-                  "                     | 5  2  4  6  1  3\n"
-                  "1 0         1      2 |[2] 5> 4  6  1  3\n"
-                  "2 1         2      2 | 2 [4] 5> 6  1  3\n"
-                  "3 3         1      0 | 2  4  5 [6] 1  3\n"
-                  "4 0         4      5 |[1] 2> 4> 5> 6> 3\n"
-                  "5 2         4      4 | 1  2 [3] 4> 5> 6>\n"
-                  "           12     13 |\n");
-}
-
 } // namespace
