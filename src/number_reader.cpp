@@ -1,12 +1,20 @@
-// The reading of numbers: a byte at a time, into a token that keeps only what
-// its message quotes, judged when it ends.
+// The reading of numbers: a plain number whole in the bytes at hand is
+// converted in one pass over its digits; anything else (a bad token, a long
+// one, one cut by the end of a block) a byte at a time, into a token that
+// keeps only what its message quotes, judged when it ends. The two agree on
+// every number the first takes.
 
 #include "number_reader.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+
+#include <unistd.h>
 
 namespace {
 
@@ -33,9 +41,23 @@ struct Token {
     long long magnitude = 0; // stops growing once past magnitudeLimit
 };
 
-bool isSeparator(int c)
+// What a byte is to the reader: part of a token, or a separator, of which
+// a CR and a LF may end a line.
+enum class ByteKind : unsigned char { token, separator, lineFeed, carriageReturn };
+
+constexpr std::array<ByteKind, 256> byteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (const char c : {' ', ',', '\t', '\v', '\f'}) {
+        kinds[static_cast<unsigned char>(c)] = ByteKind::separator;
+    }
+    kinds['\n'] = ByteKind::lineFeed;
+    kinds['\r'] = ByteKind::carriageReturn;
+    return kinds;
+}();
+
+ByteKind kindOf(char c)
 {
-    return c == ' ' || c == ',' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+    return byteKinds[static_cast<unsigned char>(c)];
 }
 
 bool outOfRange(const Token& token)
@@ -176,88 +198,184 @@ bool take(const Token& token, const Place& place, NumberList& list, Refusal& ref
     return false;
 }
 
-// Reads numbers separated by white space and commas, a character a call of
-// next() until it returns EOF, into the list. Returns false after saying
-// what was wrong, at the first bad token or the first number too many. On
-// standard input a CR, a LF or a CR LF ends one line, and a byte-order mark
-// as its very first bytes is skipped.
-template <typename NextChar>
-bool readNumbers(NextChar next, Place place, NumberList& list, Refusal& refusal)
-{
+// Where a reading stands between one block of bytes and the next.
+struct Reading {
+    Place place;
     Token token;
     bool inToken = false;
     bool afterCarriageReturn = false;
-    bool startOfInput = place.standardInput;
-    for (;;) {
-        const int c = next();
-        if (c == EOF || isSeparator(c)) {
-            if (inToken && !take(token, place, list, refusal)) {
-                return false;
+    // Until the first block: a byte-order mark there is skipped.
+    bool startOfInput = false;
+    bool tokenStartsInput = false;
+};
+
+// A block of bytes to read, with room after them for the sentinel, a byte
+// that ends no token and is no digit.
+struct Block {
+    static constexpr std::size_t size = std::size_t{1} << 16; // as much as a pipe holds
+    char bytes[size + 1] = {};
+};
+
+// One block for both routes; static, so that reading needs little stack.
+Block& block()
+{
+    static Block shared;
+    return shared;
+}
+
+// The most digits of a plain number: room for any int and leading zeros,
+// too few to overflow.
+constexpr std::size_t plainDigits = 18;
+
+// Reads, from text on, separators and plain numbers: each an optional
+// minus and one to plainDigits digits, ended by a separator, its value
+// within the int range, with room for it in the list. Counts on standard
+// input the lines the separators end: each CR and each LF, but the LF of a
+// CR LF, which the caller discounts where a block cuts the pair. Returns
+// where it stops: at the first token that is not plain, to be read a byte
+// at a time, or at the sentinel after the bytes, which ends no token, so
+// that a number it ends, which may go on in the next block, is not plain.
+// What it counts is kept in locals, which the compiler can hold in
+// registers, and stored once.
+const char* readPlainNumbers(Reading& reading, const char* text, NumberList& list)
+{
+    long long lineEnds = 0;
+    int count = list.count;
+    // The separators after a number begin at the byte that ended it.
+    for (ByteKind kind = kindOf(*text);;) {
+        for (; kind != ByteKind::token; kind = kindOf(*++text)) {
+            if (kind != ByteKind::separator) {
+                lineEnds += kind == ByteKind::carriageReturn && text[1] == '\n' ? 0 : 1;
             }
-            inToken = false;
-            startOfInput = false;
-            if (c == EOF) {
+        }
+        if (count == maxNumbers) {
+            break;
+        }
+        const bool negative = *text == '-';
+        const char* const digits = negative ? text + 1 : text;
+        const char* at = digits;
+        // Wraps, harmlessly, in a run of digits too long to be plain.
+        std::uint64_t magnitude = 0;
+        for (auto digit = static_cast<unsigned char>(*at) - unsigned{'0'}; digit < decimalBase;
+             digit = static_cast<unsigned char>(*++at) - unsigned{'0'}) {
+            magnitude = magnitude * decimalBase + digit;
+        }
+        kind = kindOf(*at);
+        // One compare for "no digit" and "too many".
+        const auto length = static_cast<std::size_t>(at - digits);
+        if (length - 1 >= plainDigits || kind == ByteKind::token ||
+            magnitude > static_cast<std::uint64_t>(magnitudeLimit - (negative ? 0 : 1))) {
+            break;
+        }
+        const auto value = static_cast<long long>(magnitude);
+        list.values[count++] = static_cast<int>(negative ? -value : value);
+        text = at;
+    }
+    list.count = count;
+    if (reading.place.standardInput) {
+        reading.place.number += lineEnds;
+    }
+    return text;
+}
+
+// Reads the bytes of the block up to end, numbers separated by white space
+// and commas, on from where the reading stands, and puts the sentinel after
+// them. Returns false after saying what was wrong, at the first bad token or
+// the first number too many, or at a token cut off unread; a token still
+// open at end waits for more bytes.
+bool readBlock(Reading& reading, char* end, NumberList& list, Refusal& refusal)
+{
+    *end = '\0';
+    const char* const start = block().bytes;
+    const char* text = start;
+    const bool startsInput = reading.startOfInput;
+    reading.startOfInput = false;
+    // The LF of a CR LF that the end of the last block cut ends no line.
+    if (reading.afterCarriageReturn && *text == '\n' && reading.place.standardInput) {
+        --reading.place.number;
+    }
+    reading.afterCarriageReturn = end[-1] == '\r';
+    for (;;) {
+        if (!reading.inToken) {
+            text = readPlainNumbers(reading, text, list);
+            if (text == end) {
                 return true;
             }
-            const bool endsLine = c == '\r' || (c == '\n' && !afterCarriageReturn);
-            if (endsLine && place.standardInput) {
-                ++place.number;
+            reading.token = Token{};
+            reading.inToken = true;
+            reading.tokenStartsInput = startsInput && text == start;
+        }
+        for (; text < end && kindOf(*text) == ByteKind::token; ++text) {
+            if (!extend(reading.token, *text)) {
+                return take(reading.token, reading.place, list, refusal);
             }
-            afterCarriageReturn = c == '\r';
+            // Skipped; what follows it begins a token of its own.
+            if (reading.tokenStartsInput && isByteOrderMark(reading.token)) {
+                reading.inToken = false;
+                break;
+            }
+        }
+        if (!reading.inToken) {
+            ++text;
             continue;
         }
-        afterCarriageReturn = false;
-        if (!inToken) {
-            token = Token{};
-            inToken = true;
+        if (text == end) {
+            return true;
         }
-        if (!extend(token, static_cast<char>(c))) {
-            return take(token, place, list, refusal);
+        if (!take(reading.token, reading.place, list, refusal)) {
+            return false;
         }
-        if (startOfInput && isByteOrderMark(token)) {
-            inToken = false;
-        }
-        startOfInput = startOfInput && inToken && token.length < 3;
+        reading.inToken = false;
     }
+}
+
+// The end of the input: judges the token it ends.
+bool endReading(const Reading& reading, NumberList& list, Refusal& refusal)
+{
+    return !reading.inToken || take(reading.token, reading.place, list, refusal);
 }
 
 } // namespace
 
 bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal)
 {
-    return readNumbers(
-        [&text] {
-            return *text == '\0' ? EOF : static_cast<int>(static_cast<unsigned char>(*text++));
-        },
-        Place{false, position},
-        list,
-        refusal);
+    // Read from the block as standard input is, a block at a time.
+    Reading reading;
+    reading.place = Place{false, position};
+    for (std::size_t left = std::strlen(text); left > 0;) {
+        const std::size_t length = std::min(left, Block::size);
+        std::memcpy(block().bytes, text, length);
+        if (!readBlock(reading, block().bytes + length, list, refusal)) {
+            return false;
+        }
+        text += length;
+        left -= length;
+    }
+    return endReading(reading, list, refusal);
 }
 
-bool readStream(std::FILE* in, NumberList& list, Refusal& refusal)
+bool readStream(int descriptor, NumberList& list, Refusal& refusal)
 {
-    // The cause of a failed read, taken where it happens: judging the token
-    // that the failure cut short may call into the C library.
-    int readError = 0;
-    const bool read = readNumbers(
-        [in, &readError] {
-            const int c = std::getc(in);
-            if (c == EOF && std::ferror(in) != 0) {
-                readError = errno;
+    Reading reading;
+    reading.place = Place{true, 1};
+    reading.startOfInput = true;
+    for (;;) {
+        const ssize_t got = read(descriptor, block().bytes, Block::size);
+        if (got == 0) {
+            return endReading(reading, list, refusal);
+        }
+        if (got > 0) {
+            if (!readBlock(reading, block().bytes + got, list, refusal)) {
+                return false;
             }
-            return c;
-        },
-        Place{true, 1},
-        list,
-        refusal);
-    // A token cut short by the failure was judged on part of its text: the
-    // failure is what went wrong.
-    if (std::ferror(in) != 0) {
-        std::snprintf(refusal.text,
-                      sizeof refusal.text,
-                      "cannot read standard input: %s",
-                      std::strerror(readError));
-        return false;
+        } else if (errno != EINTR) {
+            // A token cut short by the failure would be judged on part of
+            // its text: the failure is what went wrong.
+            std::snprintf(refusal.text,
+                          sizeof refusal.text,
+                          "cannot read standard input: %s",
+                          std::strerror(errno));
+            return false;
+        }
     }
-    return read;
 }

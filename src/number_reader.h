@@ -31,13 +31,14 @@
 // anywhere else, and in an argument, its bytes are out of place as any
 // other bytes are.
 //
-// Memory: besides the caller's list, a token's first quotedReach bytes and a
-// few counters, whatever arrives.
+// Memory: besides the caller's list, a token's first quotedReach bytes, a
+// few counters and one block of 64 KiB, whatever arrives.
+// Cost: a stream is read in blocks of 64 KiB, one read(2) each, and each
+// byte of a plain number and its separators is looked at once: some 11 to 15
+// instructions a byte.
 
 #include "quote.h"
 #include "run_limits.h"
-
-#include <cstdio>
 
 // How far a run of digits past the int range is read before it is refused:
 // far beyond anything typed or pasted, and short of a stream that never ends.
@@ -62,7 +63,7 @@ struct Refusal {
 // False, with the refusal filled in, at the first bad token.
 bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal);
 
-// Reads the numbers of a stream to its end into the list, naming it
-// standard input in messages. False, with the refusal filled in, at the
-// first bad token or when reading fails; it then stops reading.
-bool readStream(std::FILE* in, NumberList& list, Refusal& refusal);
+// Reads the numbers of an open file descriptor to its end into the list,
+// naming it standard input in messages. False, with the refusal filled in,
+// at the first bad token or when reading fails; it then stops reading.
+bool readStream(int descriptor, NumberList& list, Refusal& refusal);

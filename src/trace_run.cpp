@@ -38,7 +38,8 @@ bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
                      program,
                      keysWord(keys));
     }
-    return keys.letters ? readLetterStream(stdin, list, refusal) : readStream(stdin, list, refusal);
+    return keys.letters ? readLetterStream(stdin, list, refusal)
+                        : readStream(STDIN_FILENO, list, refusal);
 }
 
 // True unless --step was asked for and the run has no terminal to wait at;

@@ -14,6 +14,9 @@
 #include <string_view>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "number_reader.h"
 
 namespace model {
@@ -297,24 +300,29 @@ inline std::string divergence(const char* route, const Reading& read, const Read
 }
 
 // The bytes as a stream: empty when the reader agrees with the model, else
-// what each of them made of it.
+// what each of them made of it. The reader reads them from a file in
+// memory, as it reads a file on standard input.
 inline std::string streamDivergence(const std::uint8_t* data, std::size_t size)
 {
-    // fmemopen needs room for one byte even when there is none to read.
-    std::vector<char> bytes(data, data + size);
-    bytes.push_back('\0');
-    std::FILE* in = fmemopen(bytes.data(), size == 0 ? 1 : size, "r");
-    if (in == nullptr) {
-        return "standard input: cannot open the bytes as a stream";
+    const int in = memfd_create("number-reader-input", 0);
+    if (in < 0) {
+        return "standard input: cannot make a file of the bytes";
     }
-    if (size == 0) {
-        std::fgetc(in); // the one byte of room, used up
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t put = write(in, data + written, size - written);
+        if (put <= 0) {
+            close(in);
+            return "standard input: cannot write the bytes to a file";
+        }
+        written += static_cast<std::size_t>(put);
     }
+    lseek(in, 0, SEEK_SET);
     static NumberList list;
     list.count = 0;
     Refusal refusal;
     const bool accepted = readStream(in, list, refusal);
-    std::fclose(in);
+    close(in);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     return divergence("standard input", fromReader(accepted, list, refusal), ofStream(input));
 }

@@ -249,4 +249,42 @@ TEST(NumberReaderCap, CountsAcrossArguments)
     EXPECT_EQ(list.count, 10000);
 }
 
+// Standard input is read in blocks of 64 KiB, and a long argument in pieces
+// of that size: whatever a block boundary cuts (a number, a bad token, a
+// long run, a CR LF, a minus) reads as if nothing cut it. Each case is
+// placed so that the boundary falls at every offset within it.
+struct AcrossABlock : cases::Named {
+    std::string text;
+};
+
+class BlockBoundaryTest : public testing::TestWithParam<AcrossABlock> {};
+
+TEST_P(BlockBoundaryTest, ReadsAsTheModelSaysWhereverTheBlockEnds)
+{
+    constexpr std::size_t block = std::size_t{1} << 16;
+    const std::string& text = GetParam().text;
+    for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+        // Numbers before the boundary, so that the list is not empty and the
+        // line count has lines to count.
+        std::string input = "1\r\n2\n";
+        input += std::string(block - cut - input.size(), ' ') + text + "\n7 8\n";
+        const auto* data = reinterpret_cast<const std::uint8_t*>(input.data());
+        EXPECT_EQ(model::streamDivergence(data, input.size()), "") << "cut after " << cut;
+        EXPECT_EQ(model::argumentsDivergence(data, input.size()), "") << "cut after " << cut;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Reader, BlockBoundaryTest,
+                         testing::Values(AcrossABlock{{"Number"}, "-2147483648 2147483647,"},
+                                         AcrossABlock{{"NumberPastTheRange"}, "2147483648"},
+                                         AcrossABlock{{"NegativePastTheRange"}, "-2147483649"},
+                                         AcrossABlock{{"LongerThanAPlainNumber"},
+                                                      "0000000000000000000000042"},
+                                         AcrossABlock{{"LetterAfterDigits"}, "12345x"},
+                                         AcrossABlock{{"LoneMinus"}, "3 - 4"},
+                                         AcrossABlock{{"CarriageReturnLineFeed"}, "5\r\n\r\n6\rx"},
+                                         AcrossABlock{{"LineFeedsOnly"}, "\n\n\n9x"},
+                                         AcrossABlock{{"NulByte"}, std::string("4 5\0", 4) + "6"}),
+                         cases::ByName());
+
 } // namespace
