@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include "number_reader.h"
@@ -324,6 +325,37 @@ inline std::string streamDivergence(const std::uint8_t* data, std::size_t size)
     const bool accepted = readStream(in, list, refusal);
     close(in);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
+    return divergence("standard input", fromReader(accepted, list, refusal), ofStream(input));
+}
+
+// The bytes as a stream whose every read(2) returns one of the pieces, in
+// order, as a pipe or a terminal may hand them over: empty when the reader
+// agrees with the model on the pieces joined, else what each made of them.
+// Each piece is one packet of a sequenced-packet socket, which a read takes
+// whole.
+inline std::string piecewiseDivergence(const std::vector<std::string>& pieces)
+{
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) {
+        return "standard input: cannot make a socket pair";
+    }
+    std::string input;
+    for (const std::string& piece : pieces) {
+        if (!piece.empty() &&
+            write(ends[1], piece.data(), piece.size()) != static_cast<ssize_t>(piece.size())) {
+            close(ends[0]);
+            close(ends[1]);
+            return "standard input: cannot send a piece";
+        }
+        input += piece;
+    }
+    shutdown(ends[1], SHUT_WR);
+    static NumberList list;
+    list.count = 0;
+    Refusal refusal;
+    const bool accepted = readStream(ends[0], list, refusal);
+    close(ends[0]);
+    close(ends[1]);
     return divergence("standard input", fromReader(accepted, list, refusal), ofStream(input));
 }
 

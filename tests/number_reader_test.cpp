@@ -225,6 +225,31 @@ INSTANTIATE_TEST_SUITE_P(
                      "line 1 of standard input: \"\\xef\\xbb5\" is not a decimal integer"}),
     cases::ByName());
 
+// Standard input that arrives in pieces, as from a pipe or a terminal: a
+// byte-order mark, a CR LF or a number cut between two reads, or handed
+// over a byte a read, reads as the same bytes in one read do.
+TEST(NumberReaderPieces, ReadsAsOneWhereverTheReadsEnd)
+{
+    const std::string cutMark = "\xef\xbb";
+    const std::vector<std::string> inputs = {mark + "5,3\r\n4",
+                                             mark,
+                                             cutMark + "5",
+                                             mark + mark + "5",
+                                             "12\r\n\r\n-34 x",
+                                             "7\r\r\n\n8,2147483648"};
+    for (const std::string& input : inputs) {
+        std::vector<std::string> bytes;
+        for (const char c : input) {
+            bytes.emplace_back(1, c);
+        }
+        EXPECT_EQ(model::piecewiseDivergence(bytes), "") << "a byte a read: " << input;
+        for (std::size_t cut = 1; cut < input.size(); ++cut) {
+            EXPECT_EQ(model::piecewiseDivergence({input.substr(0, cut), input.substr(cut)}), "")
+                << "cut after " << cut << ": " << input;
+        }
+    }
+}
+
 // The cap counts the numbers of every call into one list.
 TEST(NumberReaderCap, CountsAcrossArguments)
 {
