@@ -109,6 +109,7 @@ constexpr FormatName formats[] = {
     {"text", Format::text},
     {"svg", Format::svg},
     {"markdown", Format::markdown},
+    {"latex", Format::latex},
     {"json", Format::json},
 };
 
@@ -214,8 +215,15 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "write FORMAT instead of the transcript:\n"
      "text (the transcript itself: the default),\n"
      "svg (the picture, as --svg), or the pass table\n"
-     "as one markdown or json document",
+     "as one markdown, latex or json document",
      takeFormat},
+    {{'\0', "standalone"},
+     "with --format=latex: a whole document that compiles\n"
+     "alone to one page, not a tabular to \\input",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.standalone = true;
+         return true;
+     }},
     {{'\0', "step"},
      "wait for Enter at the terminal before each pass row;\n"
      "Ctrl-D writes the rest without waiting",
@@ -244,7 +252,7 @@ constexpr OptionTable<TraceOptions> table{
 int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
-              "   or: insertion-sort-trace --svg|--format=FORMAT [NUMBER...]\n"
+              "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
               "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
               "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
               "counted insertion sort and shows every pass as one row of a table, the work done\n"

@@ -1,6 +1,7 @@
 #include "trace_run.h"
 
 #include "format_json.h"
+#include "format_latex.h"
 #include "format_markdown.h"
 #include "insertion_sort.h"
 #include "inversions.h"
@@ -62,6 +63,8 @@ const char* formatOption(Format format)
         return "--svg";
     case Format::markdown:
         return "--format=markdown";
+    case Format::latex:
+        return "--format=latex";
     case Format::json:
         return "--format=json";
     case Format::text:
@@ -73,9 +76,17 @@ const char* formatOption(Format format)
 // False, after saying why in one line, when the options chosen cannot go
 // together: the picture and the handouts are the pass table, which -q
 // leaves out; --step waits at a terminal before each row of the text table,
-// which -q, the picture and the handouts leave out.
+// which -q, the picture and the handouts leave out; --standalone makes a
+// whole document of LaTeX's fragment, and no other format has one.
 bool outputOptionsAgree(const TraceOptions& options)
 {
+    if (options.standalone && options.format != Format::latex) {
+        std::fprintf(stderr,
+                     "%s: --standalone goes with --format=latex, whose fragment it makes a whole "
+                     "document\n",
+                     program);
+        return false;
+    }
     const bool table = options.format == Format::text;
     if (!table && options.quiet) {
         std::fprintf(stderr,
@@ -203,8 +214,14 @@ int drawPicture(int* a, const int* tags, int N, long long inversions, const Trac
 int writeHandout(int* a, int N, long long inversions, const TraceOptions& options)
 {
     const PassRecord record = recordPasses(a, N, inversions, options.order);
-    const bool written =
-        options.format == Format::json ? writeJson(record) : writeMarkdown(record, Sheet::Trace);
+    bool written = false;
+    if (options.format == Format::json) {
+        written = writeJson(record);
+    } else if (options.format == Format::latex) {
+        written = writeLatex(record, Sheet::Trace, options.standalone);
+    } else {
+        written = writeMarkdown(record, Sheet::Trace);
+    }
     return finishDocument(written, record.sorted, options.order);
 }
 
@@ -348,6 +365,7 @@ int runTrace(TraceOptions& options)
     case Format::svg:
         return drawPicture(a, tags, N, inversions, options);
     case Format::markdown:
+    case Format::latex:
     case Format::json:
         return writeHandout(a, N, inversions, options);
     case Format::text:

@@ -16,7 +16,7 @@
 
 // What a run writes: the transcript (text), the picture (svg), or the pass
 // table as a handout.
-enum class Format { text, svg, markdown, json };
+enum class Format { text, svg, markdown, latex, json };
 
 // What the command line asks for, one field an option.
 struct TraceOptions {
@@ -25,6 +25,7 @@ struct TraceOptions {
     bool quiet = false;
     ColourChoice colour = ColourChoice::automatic;
     Format format = Format::text; // --svg is the short form of --format=svg
+    bool standalone = false;      // a whole LaTeX document, not a fragment
     bool step = false;
     // --input=KIND, -n N and --seed S: a list made instead of read.
     bool inputGiven = false;

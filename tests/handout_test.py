@@ -10,10 +10,14 @@ Run by CTest as: handout_test.py TRACE_BINARY SOURCE_DIR [unittest arguments]
 """
 
 import json
+import os
 import random
 import re
+import shutil
+import struct
 import subprocess
 import sys
+import tempfile
 import unittest
 
 import svg_test
@@ -247,10 +251,214 @@ class JsonDocument(unittest.TestCase):
                 self.check(numbers, order)
 
 
+# LaTeX, read as TeX would read the tabular, and compiled by pdflatex.
+
+LATEX_TOOLS = ("pdflatex", "pdfinfo", "pdftotext", "pdftoppm")
+LATEX_NUMBER = re.compile(r"(\$-\$)?(\d+)\Z")
+
+
+def latex_number(text):
+    match = LATEX_NUMBER.match(text)
+    if not match:
+        raise AssertionError(f"not a number as TeX is to set it: {text!r}")
+    return ("-" if match.group(1) else "") + match.group(2)
+
+
+def latex_cell(value, mark):
+    """A pair of a pass row's columns: the number and its look."""
+    key = re.fullmatch(r"\\textbf\{\[(.*)\}", value)
+    if key and mark == r"\textbf{]}":
+        return latex_number(key.group(1)), "key"
+    still = re.fullmatch(r"\\textcolor\{gray\}\{(.*)\}", value)
+    if still and mark == "":
+        return latex_number(still.group(1)), "still"
+    if mark == r"\textgreater{}":
+        return latex_number(value), "moved"
+    raise AssertionError(f"a cell that is neither a key, a moved number nor grey: {value!r} {mark!r}")
+
+
+def tabular_rows(lines):
+    """The rows of a tabular, each split into its cells, and the rules between."""
+    rows = []
+    for line in lines:
+        if line in (r"\toprule", r"\midrule", r"\bottomrule"):
+            rows.append(line)
+            continue
+        if not line.endswith(r" \\"):
+            raise AssertionError(f"a row that does not end with \\\\: {line!r}")
+        rows.append([cell.strip() for cell in line[:-3].split("&")])
+    return rows
+
+
+def text_tokens(numbers, order):
+    """The text table's rows as the words a reader of the PDF finds in them."""
+    table, counts = text_cells(numbers, order)
+    shown = {"key": "[{}]", "moved": "{}>", "still": "{}"}
+    return [left + [shown[look].format(text) for text, look in cells] for left, cells in table]
+
+
+def have_latex():
+    return all(shutil.which(tool) for tool in LATEX_TOOLS)
+
+
+def compile_latex(source, folder, name):
+    """The PDF that pdflatex makes of the source: its path; it must compile cleanly."""
+    with open(os.path.join(folder, name + ".tex"), "wb") as tex:
+        tex.write(source)
+    done = subprocess.run(
+        ["pdflatex", "-interaction=nonstopmode", "-halt-on-error", "-no-shell-escape",
+         name + ".tex"],
+        cwd=folder, capture_output=True, check=False)
+    if done.returncode != 0:
+        raise AssertionError(f"pdflatex failed:\n{done.stdout.decode(errors='replace')[-2000:]}")
+    with open(os.path.join(folder, name + ".log"), encoding="latin-1") as log:
+        text = log.read()
+    for complaint in ("Overfull", "Underfull", "LaTeX Warning", "Missing character"):
+        if complaint in text:
+            raise AssertionError(f"pdflatex warns: {complaint}")
+    return os.path.join(folder, name + ".pdf")
+
+
+def pdf_pages(pdf):
+    info = subprocess.run(["pdfinfo", pdf], capture_output=True, check=True).stdout.decode()
+    return int(re.search(r"^Pages:\s+(\d+)$", info, re.M).group(1))
+
+
+def pdf_words(pdf):
+    """The lines of text in the PDF, each as its words, minus signs as hyphens."""
+    text = subprocess.run(
+        ["pdftotext", "-layout", pdf, "-"], capture_output=True, check=True).stdout.decode()
+    return [line.replace("\u2212", "-").split() for line in text.split("\n") if line.strip()]
+
+
+def png_size(path):
+    with open(path, "rb") as png:
+        head = png.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        raise AssertionError(f"{path} is not a PNG")
+    return struct.unpack(">II", head[16:24])
+
+
+class LatexTable(unittest.TestCase):
+    """The LaTeX fragment, read back cell by cell, is the text table."""
+
+    def check(self, numbers, order):
+        text = document(numbers, "--format=latex", "--" + order).decode("ascii")
+        lines = text.split("\n")
+        self.assertEqual(lines.pop(), "")
+        table, counts = text_cells(numbers, order)
+        N = len(numbers)
+
+        self.assertEqual(lines[0], "% insertion-sort-trace: " + heading(numbers, counts, order))
+        self.assertTrue(lines[1].startswith("% "))
+        for package in ("booktabs", "xcolor"):
+            self.assertIn(r"\usepackage{" + package + "}", lines[1])
+        self.assertEqual(lines[2], r"\begin{tabular}{@{}rrrr*{" + str(N) + r"}{r@{}l}@{}}")
+        self.assertEqual(lines[-1], r"\end{tabular}")
+        rows = tabular_rows(lines[3:-1])
+        rules = [k for k, row in enumerate(rows) if isinstance(row, str)]
+        self.assertEqual(rules, [0, 2, N + 3, N + 5])
+        self.assertEqual([rows[k] for k in rules], [r"\toprule", r"\midrule", r"\midrule", r"\bottomrule"])
+        header, start, *passes = [row for row in rows if not isinstance(row, str)]
+        totals = passes.pop()
+        for row in [header, start, *passes, totals]:
+            self.assertEqual(len(row), 4 + 2 * N)
+
+        self.assertEqual(header[:4], table[0][0])
+        self.assertEqual(header[4::2], [text for text, _ in table[0][1]])
+        self.assertEqual(header[5::2], [""] * N)
+        self.assertEqual(start[:4], [""] * 4)
+        self.assertEqual([latex_number(v) for v in start[4::2]], [str(v) for v in numbers])
+        self.assertEqual(start[5::2], [""] * N)
+        for row, (left, cells) in zip(passes, table[2:-1]):
+            self.assertEqual(row[:4], left)
+            got = [latex_cell(value, mark) for value, mark in zip(row[4::2], row[5::2])]
+            self.assertEqual(got, cells, f"row {row}")
+        self.assertEqual(totals, ["", ""] + table[-1][0] + [""] * (2 * N))
+
+    def test_cases(self):
+        for name, numbers in CASES.items():
+            for order in ORDERS:
+                with self.subTest(name, order=order):
+                    self.check(numbers, order)
+
+    def test_random(self):
+        for numbers, order in random_lists(2112, 40, 60):
+            with self.subTest(numbers=numbers, order=order):
+                self.check(numbers, order)
+
+    def test_standalone_wraps_the_same_tabular(self):
+        numbers = [5, -12, 3]
+        fragment = document(numbers, "--format=latex").decode().split("\n")
+        whole = document(numbers, "--format=latex", "--standalone").decode().split("\n")
+        tabular = fragment[2:-1]
+        at = whole.index(tabular[0])
+        self.assertEqual(whole[at : at + len(tabular)], tabular)
+        self.assertTrue(whole[2].startswith(r"\documentclass"))
+        self.assertEqual(whole[-2], r"\end{document}")
+
+
+@unittest.skipUnless(have_latex(), "pdflatex and poppler-utils are not installed")
+class LatexPdf(unittest.TestCase):
+    """pdflatex makes one page of a standalone document, and its text is the table.
+
+    The PNGs that pdftoppm makes of the pages are kept in the build tree,
+    in handouts/ beside the program, to be looked at.
+    """
+
+    def setUp(self):
+        self.kept = os.path.join(os.path.dirname(TRACE), "handouts")
+        os.makedirs(self.kept, exist_ok=True)
+
+    def check(self, name, numbers, order, *options):
+        source = document(numbers, "--format=latex", "--standalone", "--" + order, *options)
+        with tempfile.TemporaryDirectory() as folder:
+            pdf = compile_latex(source, folder, name)
+            self.assertEqual(pdf_pages(pdf), 1)
+            words = pdf_words(pdf)
+            png = os.path.join(self.kept, name)
+            subprocess.run(["pdftoppm", "-png", "-r", "50", "-singlefile", pdf, png], check=True)
+        # A4 landscape, 297 mm by 210 mm, at 50 dots an inch.
+        self.assertEqual(png_size(png + ".png"), (585, 414))
+        return words
+
+    def test_the_text_of_the_page_is_the_text_table(self):
+        cases = {
+            "trace": (README_LIST, "descending"),
+            "trace-ascending": ([-3, 0, -2147483648, 2147483647, -1, 5], "ascending"),
+            "trace-one": ([7], "descending"),
+        }
+        for name, (numbers, order) in cases.items():
+            with self.subTest(name):
+                words = self.check(name, numbers, order)
+                _, counts = text_cells(numbers, order)
+                self.assertEqual(words[0], heading(numbers, counts, order).split())
+                self.assertEqual(words[1:], text_tokens(numbers, order))
+
+    def test_a_wide_list_is_scaled_to_one_page(self):
+        numbers = random.Random(40).sample(range(-99999, 100000), 40)
+        words = self.check("trace-wide", numbers, "descending")
+        self.assertEqual(len(words), 1 + len(numbers) + 2)
+
+    def test_the_fragment_compiles_with_the_packages_it_names(self):
+        fragment = document(README_LIST, "--format=latex")
+        packages = re.findall(rb"\\usepackage\{\w+\}", fragment.split(b"\n")[1])
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, "table.tex"), "wb") as table:
+                table.write(fragment)
+            # A page as wide as the standalone document's, for twelve numbers.
+            source = b"\n".join(
+                [rb"\documentclass{article}", rb"\usepackage[a4paper,landscape]{geometry}",
+                 *packages, rb"\begin{document}",
+                 rb"\input{table}", rb"\end{document}", b""])
+            pdf = compile_latex(source, folder, "fragment")
+            self.assertEqual(pdf_pages(pdf), 1)
+
+
 class FormatBytes(unittest.TestCase):
     """A format's bytes depend on the numbers alone, and a document is whole or not at all."""
 
-    FORMATS = ["markdown", "json"]
+    FORMATS = ["markdown", "latex", "json"]
 
     def test_same_numbers_same_bytes(self):
         numbers = [3, -1, 2, 2, 0]

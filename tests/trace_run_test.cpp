@@ -209,12 +209,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "waits before each row of the text table, which --format=markdown leaves out\n"},
         BadInput{{"UnknownFormat"},
                  {{"3", "--format=pdf"}},
-                 "insertion-sort-trace: argument 2: --format takes text, svg, markdown or json, "
-                 "not \"pdf\"\n"},
+                 "insertion-sort-trace: argument 2: --format takes text, svg, markdown, latex or "
+                 "json, not \"pdf\"\n"},
         BadInput{{"FormatWithoutItsName"},
                  {{"3", "--format"}},
                  "insertion-sort-trace: argument 2: --format needs a FORMAT: text, svg, "
-                 "markdown or json (see --help)\n"},
+                 "markdown, latex or json (see --help)\n"},
+        BadInput{{"StandaloneWithoutLatex"},
+                 {{"--format=markdown", "--standalone", "3"}},
+                 "insertion-sort-trace: --standalone goes with --format=latex, whose fragment it "
+                 "makes a whole document\n"},
+        BadInput{{"StandaloneAlone"},
+                 {{"--standalone"}, "3 1 x"},
+                 "insertion-sort-trace: --standalone goes with --format=latex, whose fragment it "
+                 "makes a whole document\n"},
         BadInput{{"SvgFormatOfMoreThanAHundredNumbers"},
                  {[] {
                      std::vector<std::string> args = svgOf(101);
