@@ -82,6 +82,11 @@ bool tagsInInputOrder(const int* a, const int* tags, int N)
 
 void printKeys(const int* a, const int* tags, int N, KeyStyle style)
 {
+    if (!style.letters && tags == nullptr) {
+        writeEach(a, N, ", ");
+        endLine();
+        return;
+    }
     for (int k = 0; k < N; ++k) {
         const KeyText key = keyText(a[k], tags == nullptr ? 0 : tags[k], style);
         writeBytes(key.text, static_cast<std::size_t>(key.length));

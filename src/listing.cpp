@@ -4,9 +4,6 @@
 
 void printArr(const int* arr, int N)
 {
-    for (int k = 0; k < N; ++k) {
-        writeInteger(arr[k]);
-        writeBytes(", ", 2);
-    }
+    writeEach(arr, N, ", ");
     endLine();
 }

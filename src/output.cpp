@@ -14,6 +14,9 @@
 
 namespace {
 
+// The most bytes writeEach puts after a value.
+constexpr std::size_t eachAfterRoom = 8;
+
 // The cause of the first write to standard output that failed, or 0 while
 // all have succeeded.
 int& failedWriteCause()
@@ -124,6 +127,27 @@ void writeInteger(long long value)
     char digits[room];
     const char* const end = std::to_chars(digits, digits + room, value).ptr;
     writeBytes(digits, static_cast<std::size_t>(end - digits));
+}
+
+void writeEach(const int* values, int N, const char* after)
+{
+    const std::size_t afterLength = std::min(std::strlen(after), eachAfterRoom);
+    // A sign, every digit an int can have, and what follows it.
+    constexpr std::size_t most = std::numeric_limits<int>::digits10 + 2 + eachAfterRoom;
+    // Gathered here and handed on a chunk at a time, not a piece at a time.
+    constexpr std::size_t chunkSize = 512;
+    char chunk[chunkSize];
+    std::size_t used = 0;
+    for (int k = 0; k < N; ++k) {
+        if (used + most > chunkSize) {
+            writeBytes(chunk, used);
+            used = 0;
+        }
+        char* const end = std::to_chars(chunk + used, chunk + chunkSize, values[k]).ptr;
+        std::memcpy(end, after, afterLength);
+        used = static_cast<std::size_t>(end - chunk) + afterLength;
+    }
+    writeBytes(chunk, used);
 }
 
 // snprintf rather than to_chars, which would bring in the C++ runtime

@@ -14,6 +14,10 @@
 void writeText(const char* text);
 void writeBytes(const char* bytes, std::size_t length);
 void writeInteger(long long value);
+// Each of values[0..N-1] in decimal followed by `after` (of at most 8
+// bytes), the last one included; nothing for N of 0 or less. One copy into
+// the line a value, which a run's start-up can tell from a call a piece.
+void writeEach(const int* values, int N, const char* after);
 // General format with six significant digits, as "%g" writes it.
 void writeReal(double value);
 

@@ -38,4 +38,18 @@ INSTANTIATE_TEST_SUITE_P(
                               "-5, 0, -2147483648, 2147483647, \n"}),
     cases::ByName());
 
+// A long line is gathered in pieces; none may be lost or doubled where one
+// piece ends and the next begins.
+TEST(PrintArr, LongLineIsWholeAndFlushedOnce)
+{
+    std::vector<int> arr;
+    std::string line;
+    for (int k = 0; k < 3000; ++k) {
+        const int value = k % 2 == 0 ? -2147483647 - 1 + k : k * 7;
+        arr.push_back(value);
+        line += std::to_string(value) + ", ";
+    }
+    EXPECT_EQ(flushedBy([&] { printArr(arr.data(), static_cast<int>(arr.size())); }), line + "\n");
+}
+
 } // namespace
