@@ -111,6 +111,7 @@ constexpr FormatName formats[] = {
     {"markdown", Format::markdown},
     {"latex", Format::latex},
     {"json", Format::json},
+    {"html", Format::html},
 };
 
 // The names of the formats as a message lists them: "text, svg, ... or json".
@@ -214,8 +215,10 @@ constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "format", Takes::value, "FORMAT"},
      "write FORMAT instead of the transcript:\n"
      "text (the transcript itself: the default),\n"
-     "svg (the picture, as --svg), or the pass table\n"
-     "as one markdown, latex or json document",
+     "svg (the picture, as --svg), the pass table\n"
+     "as one markdown, latex or json document, or html:\n"
+     "a lesson page that steps through the passes in a\n"
+     "browser (at most 1000 numbers)",
      takeFormat},
     {{'\0', "standalone"},
      "with --format=latex: a whole document that compiles\n"

@@ -1,5 +1,6 @@
 #include "trace_run.h"
 
+#include "format_html.h"
 #include "format_json.h"
 #include "format_latex.h"
 #include "format_markdown.h"
@@ -67,17 +68,26 @@ const char* formatOption(Format format)
         return "--format=latex";
     case Format::json:
         return "--format=json";
+    case Format::html:
+        return "--format=html";
     case Format::text:
         break;
     }
     return "--format=text";
 }
 
+// What a message calls the document of a format.
+const char* documentWord(Format format)
+{
+    return format == Format::svg ? "picture" : format == Format::html ? "page" : "document";
+}
+
 // False, after saying why in one line, when the options chosen cannot go
-// together: the picture and the handouts are the pass table, which -q
-// leaves out; --step waits at a terminal before each row of the text table,
-// which -q, the picture and the handouts leave out; --standalone makes a
-// whole document of LaTeX's fragment, and no other format has one.
+// together: the picture, the handouts and the page are the pass table,
+// which -q leaves out; --step waits at a terminal before each row of the
+// text table, which -q, the picture, the handouts and the page leave out;
+// --standalone makes a whole document of LaTeX's fragment, and no other
+// format has one.
 bool outputOptionsAgree(const TraceOptions& options)
 {
     if (options.standalone && options.format != Format::latex) {
@@ -94,7 +104,7 @@ bool outputOptionsAgree(const TraceOptions& options)
                      "leaves out\n",
                      program,
                      formatOption(options.format),
-                     options.format == Format::svg ? "picture" : "document");
+                     documentWord(options.format));
         return false;
     }
     if (options.step && (options.quiet || !table)) {
@@ -151,26 +161,37 @@ void makeList(TraceOptions& options)
 }
 
 // "Input: KIND, N = N, seed S": all it takes to make the list again, K
-// always named and the seed only for a kind that draws.
-void writeInputLine(const TraceOptions& options)
+// always named and the seed only for a kind that draws. Plain words and
+// numbers, for the transcript and the page alike.
+struct InputLine {
+    // The words, the longest kind with its K, and two numbers.
+    static constexpr int room = 120;
+    char text[room] = {};
+};
+
+InputLine describeInput(const TraceOptions& options)
 {
+    InputLine line;
     const InputChoice& choice = options.input;
     const int k = inputSmallestK(choice.kind) == InputChoice::noK ? InputChoice::noK
                                                                   : inputK(choice, options.count);
-    writeText("Input: ");
-    writeText(kindText(choice.kind, k).text);
-    writeText(", N = ");
-    writeInteger(options.count);
-    if (inputKindDraws(choice.kind)) {
-        writeText(", seed ");
-        writeInteger(options.seed);
+    const int used = std::snprintf(line.text,
+                                   sizeof line.text,
+                                   "Input: %s, N = %d",
+                                   kindText(choice.kind, k).text,
+                                   options.count);
+    if (inputKindDraws(choice.kind) && used > 0) {
+        std::snprintf(line.text + used,
+                      sizeof line.text - static_cast<std::size_t>(used),
+                      ", seed %u",
+                      options.seed);
     }
-    endLine();
+    return line;
 }
 
 // False, after saying why in one line, when the numbers read are none, or
-// more than a picture can show.
-bool countFits(int count, bool svg, bool numbersGiven, KeyStyle keys)
+// more than a picture or a page can show.
+bool countFits(int count, Format format, bool numbersGiven, KeyStyle keys)
 {
     if (count == 0) {
         std::fprintf(stderr,
@@ -180,13 +201,17 @@ bool countFits(int count, bool svg, bool numbersGiven, KeyStyle keys)
                      keysWord(keys));
         return false;
     }
-    if (svg && count > maxPictureNumbers) {
+    const bool document = format == Format::svg || format == Format::html;
+    const int most = format == Format::svg ? maxPictureNumbers : maxPageNumbers;
+    if (document && count > most) {
         std::fprintf(stderr,
-                     "%s: %d numbers are too many for --svg: a picture holds at most %d numbers; "
+                     "%s: %d numbers are too many for %s: a %s holds at most %d numbers; "
                      "the text table has no such limit\n",
                      program,
                      count,
-                     maxPictureNumbers);
+                     formatOption(format),
+                     documentWord(format),
+                     most);
         return false;
     }
     return true;
@@ -225,6 +250,19 @@ int writeHandout(int* a, int N, long long inversions, const TraceOptions& option
     return finishDocument(written, record.sorted, options.order);
 }
 
+// --format=html: the lesson page, written from the sort kept as data; tags
+// are those of the list as given.
+int writePage(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
+{
+    const PassRecord record = recordPasses(a, N, inversions, options.order);
+    const InputLine input = describeInput(options);
+    PageText text;
+    text.keys = options.keys;
+    text.tags = tags;
+    text.inputLine = options.inputGiven ? input.text : nullptr;
+    return finishDocument(writePassHtml(record, text), record.sorted, options.order);
+}
+
 // Without the table: the sort alone, its tags moved as each pass moved its
 // key.
 void sortQuietly(int* a, int* tags, int N, Order order)
@@ -244,7 +282,8 @@ void sortQuietly(int* a, int* tags, int N, Order order)
 int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceOptions& options)
 {
     if (options.inputGiven) {
-        writeInputLine(options);
+        writeText(describeInput(options).text);
+        endLine();
     }
     writeText("\nOur original list of numbers (unsorted):");
     endLine();
@@ -344,7 +383,7 @@ int runTrace(TraceOptions& options)
         std::fprintf(stderr, "%s: %s\n", program, refusal.text);
         return 2;
     }
-    if (!countFits(list.count, options.format == Format::svg, options.numbersGiven, options.keys)) {
+    if (!countFits(list.count, options.format, options.numbersGiven, options.keys)) {
         return 2;
     }
 
@@ -368,6 +407,8 @@ int runTrace(TraceOptions& options)
     case Format::latex:
     case Format::json:
         return writeHandout(a, N, inversions, options);
+    case Format::html:
+        return writePage(a, tags, N, inversions, options);
     case Format::text:
         break;
     }

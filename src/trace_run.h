@@ -2,7 +2,8 @@
 
 // The run of insertion-sort-trace once its command line is read: the
 // numbers or letters (from the arguments, or else from standard input), then
-// the transcript with its pass table, or the picture. Nothing is written to
+// the transcript with its pass table, or the picture, a handout or the
+// lesson page. Nothing is written to
 // standard output before all the input is read and found good, so bad
 // input leaves it empty.
 
@@ -14,9 +15,9 @@
 
 #include <cstddef>
 
-// What a run writes: the transcript (text), the picture (svg), or the pass
-// table as a handout.
-enum class Format { text, svg, markdown, latex, json };
+// What a run writes: the transcript (text), the picture (svg), the pass
+// table as a handout, or the lesson page (html).
+enum class Format { text, svg, markdown, latex, json, html };
 
 // What the command line asks for, one field an option.
 struct TraceOptions {

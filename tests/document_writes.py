@@ -28,6 +28,8 @@ CASES = [
     ("Markdown of 300 numbers", ["--format=markdown", *map(str, range(1, 301))], "document"),
     ("Markdown of 3 numbers", ["--format=markdown", "3", "1", "2"], "document"),
     ("JSON of 300 numbers", ["--format=json", *map(str, range(300, 0, -1))], "document"),
+    ("page of 300 numbers", ["--format=html", *map(str, range(1, 301))], "document"),
+    ("page of 3 numbers", ["--format=html", "3", "1", "2"], "document"),
     ("transcript of 300 numbers", list(map(str, range(1, 301))), "lines"),
     ("transcript in colour", ["--color=always", *map(str, range(1, 101))], "lines"),
     ("transcript with -q", ["-q", *map(str, range(1, 101))], "lines"),

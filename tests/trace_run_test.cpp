@@ -209,12 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "waits before each row of the text table, which --format=markdown leaves out\n"},
         BadInput{{"UnknownFormat"},
                  {{"3", "--format=pdf"}},
-                 "insertion-sort-trace: argument 2: --format takes text, svg, markdown, latex or "
-                 "json, not \"pdf\"\n"},
+                 "insertion-sort-trace: argument 2: --format takes text, svg, markdown, latex, "
+                 "json or html, not \"pdf\"\n"},
         BadInput{{"FormatWithoutItsName"},
                  {{"3", "--format"}},
                  "insertion-sort-trace: argument 2: --format needs a FORMAT: text, svg, "
-                 "markdown, latex or json (see --help)\n"},
+                 "markdown, latex, json or html (see --help)\n"},
         BadInput{{"StandaloneWithoutLatex"},
                  {{"--format=markdown", "--standalone", "3"}},
                  "insertion-sort-trace: --standalone goes with --format=latex, whose fragment it "
@@ -231,6 +231,30 @@ INSTANTIATE_TEST_SUITE_P(
                  }()},
                  "insertion-sort-trace: 101 numbers are too many for --svg: a picture holds at "
                  "most 100 numbers; the text table has no such limit\n"},
+        // The lesson page is the pass table too, and holds up to a thousand.
+        BadInput{{"PageWithQuiet"},
+                 {{"-q", "--format=html", "3", "1"}},
+                 "insertion-sort-trace: --format=html and -q do not go together: the page is "
+                 "the pass table, which -q leaves out\n"},
+        BadInput{{"PageWithStep"},
+                 {{"--format", "html", "--step", "3"}},
+                 "insertion-sort-trace: --step and --format=html do not go together: --step "
+                 "waits before each row of the text table, which --format=html leaves out\n"},
+        BadInput{{"PageOfMoreThanAThousandNumbers"},
+                 {[] {
+                     std::vector<std::string> args = svgOf(1001);
+                     args[0] = "--format=html";
+                     return args;
+                 }()},
+                 "insertion-sort-trace: 1001 numbers are too many for --format=html: a page "
+                 "holds at most 1000 numbers; the text table has no such limit\n"},
+        BadInput{{"PageOfNoNumbers"},
+                 {{"--format=html"}, ", \n"},
+                 "insertion-sort-trace: standard input holds no numbers\n"},
+        BadInput{{"PageNamedInCapitals"},
+                 {{"--format=HTML", "3"}},
+                 "insertion-sort-trace: argument 1: --format takes text, svg, markdown, latex, "
+                 "json or html, not \"HTML\"\n"},
         // Past the int range within the quoted forty bytes, and then a
         // letter: the reason is the letter's, at 41 bytes as at 42.
         BadInput{{"LetterAfterFortyOnes"}, {{fortyOnes + "x"}}, longOnesNotDecimal("argument 1")},

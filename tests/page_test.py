@@ -1,0 +1,495 @@
+#!/usr/bin/env python3
+"""The lesson page of insertion-sort-trace --format=html, read as a document.
+
+Every page these tests make is parsed by Python's HTML parser into a tree,
+checked as a whole (one offline document, its table's caption and scopes),
+and set beside the transcript of the same numbers: the same rows with the
+same marks, each row's sentence worked out from the text table, the same
+lists and results. How the page behaves in a browser is the browser tests'.
+
+Run by CTest as: page_test.py TRACE_BINARY [unittest arguments]
+"""
+
+import html.parser
+import random
+import re
+import subprocess
+import sys
+import unittest
+
+from handout_test import random_lists
+
+TRACE = ""
+README_LIST = [5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6]
+VOID = {"meta", "link", "br", "hr", "img", "input", "col", "source", "wbr"}
+
+
+def run(args, stdin=b""):
+    done = subprocess.run([TRACE, *args], input=stdin, capture_output=True, check=False)
+    return done.returncode, done.stdout, done.stderr
+
+
+# The transcript of the same keys, read back.
+
+TITLE = "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right"
+CELL = re.compile(r"\[([^\]\s]+)\]|([^\s>\[\]]+)(>?)")
+
+
+def cells_in(text):
+    """The cells of a text row after its bar, each as (text, look, None)."""
+    found = []
+    for match in CELL.finditer(text):
+        if match.group(1) is not None:
+            found.append((match.group(1), "key", None))
+        else:
+            found.append((match.group(2), "moved" if match.group(3) else "still", None))
+    return found
+
+
+def transcript_table(numbers, *options):
+    """The text table of a run without --format: each line split at its bar
+    into the part before it and its cells as written; and the lines after."""
+    status, out, err = run(["--color=never", *options, "--", *map(str, numbers)])
+    if status != 0 or err != b"":
+        raise AssertionError(f"{numbers}: status {status}, stderr {err!r}")
+    lines = out.decode().split("\n")
+    title = lines.index(TITLE)
+    end = lines.index("", title)
+    split = [tuple(line.split("|", 1)) for line in lines[title + 1 : end]]
+    return split, lines[end:]
+
+
+def text_table_of(numbers, *options):
+    """The rows of the text table, each the texts before its bar and its
+    cells, as (text, look, None); and the counts of the results block."""
+    split, after = transcript_table(numbers, *options)
+    rows = [([(t, "left", None) for t in before.split()], cells_in(cells)) for before, cells in split]
+    counts = {}
+    for line in after:
+        for name, label in (
+            ("compares", "Number of compares = "),
+            ("swaps", "Number of swaps = "),
+            ("inversions", "Inversions (pairs out of order) = "),
+        ):
+            if line.startswith(label):
+                counts[name] = int(line[len(label) :])
+    return rows, counts
+
+
+def page_of(numbers, *options):
+    status, out, err = run(["--format=html", *options, "--", *map(str, numbers)])
+    if status != 0 or err != b"":
+        raise AssertionError(f"--format=html {numbers}: status {status}, stderr {err!r}")
+    return out
+
+
+class Element:
+    def __init__(self, tag, attrs, parent):
+        self.tag, self.attrs, self.parent = tag, dict(attrs), parent
+        self.children = []
+
+    def text(self):
+        return "".join(c if isinstance(c, str) else c.text() for c in self.children)
+
+    def elements(self):
+        return [c for c in self.children if isinstance(c, Element)]
+
+    def iter(self, tag=None):
+        for child in self.elements():
+            if tag is None or child.tag == tag:
+                yield child
+            yield from child.iter(tag)
+
+    def find(self, tag):
+        return next(self.iter(tag), None)
+
+    def classes(self):
+        return self.attrs.get("class", "").split()
+
+
+class TreeBuilder(html.parser.HTMLParser):
+    """A tree of the document that insists on well-formed nesting: every
+    element but a void one closed, in order."""
+
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.root = Element("#document", [], None)
+        self.open = self.root
+        self.declarations = []
+
+    def handle_decl(self, decl):
+        self.declarations.append(decl)
+
+    def handle_starttag(self, tag, attrs):
+        element = Element(tag, attrs, self.open)
+        self.open.children.append(element)
+        if tag not in VOID:
+            self.open = element
+
+    def handle_startendtag(self, tag, attrs):
+        raise AssertionError(f"<{tag}/> is XML, not HTML")
+
+    def handle_endtag(self, tag):
+        if tag != self.open.tag:
+            raise AssertionError(f"</{tag}> closes <{self.open.tag}>")
+        self.open = self.open.parent
+
+    def handle_data(self, data):
+        self.open.children.append(data)
+
+    def handle_comment(self, data):
+        raise AssertionError(f"a comment in the page: {data!r}")
+
+
+def parse(page):
+    builder = TreeBuilder()
+    builder.feed(page.decode("utf-8"))
+    builder.close()
+    if builder.open is not builder.root:
+        raise AssertionError(f"<{builder.open.tag}> is never closed")
+    return builder
+
+
+def cells_of(row):
+    return [c for c in row.elements() if c.tag in ("th", "td")]
+
+
+def counted(n, noun):
+    return f"{n} {noun}" + ("" if n == 1 else "s")
+
+
+def spoken_list(values):
+    return values[0] if len(values) == 1 else ", ".join(values[:-1]) + " and " + values[-1]
+
+
+def sentence(i, left, cells):
+    """What pass i did, in words, from its row of the text table alone."""
+    _, j, compares, swaps = (int(text) for text, _, _ in left)
+    texts = [text for text, _, _ in cells]
+    key = next(text for text, look, _ in cells if look == "key")
+    moved = [text for text, look, _ in cells if look == "moved"]
+    if not moved:
+        done = f"stayed in place after {texts[j - 1]}"
+    elif j == 0:
+        done = f"moved left past {spoken_list(moved)} to the front"
+    else:
+        done = f"moved left past {spoken_list(moved)} and stopped after {texts[j - 1]}"
+    return (
+        f"pass {i}: {key} {done}: "
+        f"{counted(compares, 'compare')}, {counted(swaps, 'swap')}"
+    )
+
+
+# Each case: the numbers, and the options beside --format=html. A list that
+# --input makes has no numbers of the user's own.
+CASES = {
+    "the README's list": (README_LIST, ()),
+    "one number": ([7], ()),
+    "two in order": ([2, 1], ()),
+    "two out of order": ([1, 2], ()),
+    "ascending": (list(range(1, 13)), ()),
+    "non-increasing": ([12, 11, 11, 9, 5, 5, 5, 2, 0, -4], ()),
+    "equal values": ([4] * 9, ()),
+    "negative numbers": ([-3, 0, -2147483648, 2147483647, -1, 5, -10, -2147483648], ()),
+    "a hundred at random": (random.Random(100).sample(range(-999, 1000), 100), ()),
+    "into ascending order": (README_LIST, ("--ascending",)),
+    "a textbook's six, ascending": ([5, 2, 4, 6, 1, 3], ("--descending", "--ascending")),
+    "a list made nearly in order": ([], ("--input=nearly=3", "-n", "15", "--seed", "42")),
+    "a list made at random, ascending": ([], ("--ascending", "--input=random", "--seed", "7")),
+    "a list made in order": ([], ("--input=sorted", "-n", "5")),
+    "letters": (["SORTEXAMPLE"], ("--letters",)),
+    "letters tagged, ascending": (["EASYQUESTION"], ("--letters", "--tags", "--ascending")),
+    "numbers tagged": ([3, 1, 3, 2, 1, 3, 3], ("--tags",)),
+    "negative numbers tagged, ascending": ([-5, -5, 7, -5], ("--tags", "--ascending")),
+}
+
+
+def noun_of(options, N):
+    """What the keys are called: numbers, or letters with --letters."""
+    noun = "letter" if "--letters" in options else "number"
+    return counted(N, noun)
+
+
+def order_of(options):
+    """The order that the options sort into: the last one named."""
+    named = [o[2:] for o in options if o in ("--ascending", "--descending")]
+    return named[-1] if named else "descending"
+
+
+class PageDocument(unittest.TestCase):
+    """One HTML5 document that needs nothing from elsewhere."""
+
+    def test_one_offline_document(self):
+        for name, (numbers, options) in CASES.items():
+            with self.subTest(name):
+                page = page_of(numbers, *options)
+                N = len(text_table_of(numbers, *options)[0]) - 2
+                builder = parse(page)
+                self.assertEqual(builder.declarations, ["DOCTYPE html"])
+                self.assertTrue(page.startswith(b"<!DOCTYPE html>\n"))
+                root = builder.root.elements()
+                self.assertEqual([e.tag for e in root], ["html"])
+                document = root[0]
+                self.assertEqual(document.attrs.get("lang"), "en")
+                self.assertEqual([e.tag for e in document.elements()], ["head", "body"])
+                head = document.elements()[0]
+                self.assertEqual(head.elements()[0].attrs, {"charset": "utf-8"})
+                self.assertEqual(len(list(document.iter("style"))), 1)
+                self.assertEqual(len(list(document.iter("script"))), 1)
+                self.assertEqual(
+                    head.find("title").text(),
+                    f"Insertion sort of {noun_of(options, N)} into {order_of(options)} "
+                    "order, pass by pass",
+                )
+                self.assertEqual(
+                    document.find("h1").text(),
+                    f"Insertion sort into {order_of(options)} order, pass by pass",
+                )
+
+                # Nothing that loads: no element that fetches, no address in
+                # an attribute, none in the style or the script, and a policy
+                # that forbids fetching all the same.
+                for tag in ("link", "img", "iframe", "object", "embed", "audio", "video"):
+                    self.assertIsNone(document.find(tag), tag)
+                for element in document.iter():
+                    for name_ in ("src", "href", "srcset", "action", "style"):
+                        self.assertNotIn(name_, element.attrs, element.tag)
+                for element in (document.find("style"), document.find("script")):
+                    text = element.text()
+                    for word in ("url(", "@import", "http:", "https:", "fetch(", "XMLHttp"):
+                        self.assertNotIn(word, text)
+                self.assertNotIn(b"@font-face", page)
+                policies = [
+                    m.attrs["content"]
+                    for m in head.iter("meta")
+                    if m.attrs.get("http-equiv") == "Content-Security-Policy"
+                ]
+                self.assertEqual(len(policies), 1)
+                self.assertIn("default-src 'none'", policies[0])
+
+    def test_same_numbers_same_bytes(self):
+        numbers = [3, -1, 2, 2, 0]
+        first = page_of(numbers)
+        for options in ([], ["--color"], ["--color=never"], ["--color=auto"]):
+            with self.subTest(options=options):
+                self.assertEqual(page_of(numbers, *options), first)
+        status, out, err = run(["--format=html"], b"3, -1, 2,\n2 0\n")
+        self.assertEqual((status, err), (0, b""))
+        self.assertEqual(out, first)
+
+
+class PageTable(unittest.TestCase):
+    """The table, row by row, is the text table, with its caption and scopes."""
+
+    def check(self, numbers, *options):
+        document = parse(page_of(numbers, *options)).root
+        rows, counts = text_table_of(numbers, *options)
+        N = len(rows) - 2
+        tables = list(document.iter("table"))
+        self.assertEqual(len(tables), 1)
+        table = tables[0]
+        self.assertEqual(table.attrs.get("id"), "passes")
+        self.assertEqual(
+            [e.tag for e in table.elements()], ["caption", "thead", "tbody", "tfoot"]
+        )
+
+        # The caption in the picture's words: the heading, then the legend.
+        caption = table.find("caption")
+        heading, legend = caption.elements()
+        self.assertEqual(
+            heading.text(),
+            f"{noun_of(options, N)} sorted into {order_of(options)} order: "
+            f"{counted(counts['compares'], 'compare')}, {counted(counts['swaps'], 'swap')}, "
+            f"{counted(counts['inversions'], 'inversion')}",
+        )
+        self.assertEqual(
+            legend.text(),
+            "Pass i inserts a[i] at a[j]: [k] the key, k> moved one place right, k stayed",
+        )
+        self.assertEqual(
+            [(s.text(), s.classes()) for s in legend.elements()],
+            [
+                ("[k] the key", ["legend-key"]),
+                ("k> moved one place right", ["legend-moved"]),
+                ("k stayed", ["legend-still"]),
+            ],
+        )
+
+        # Every header cell has its scope: columns in the head, a row's i
+        # (or "start", "total") leading each row.
+        for th in table.iter("th"):
+            self.assertIn(th.attrs.get("scope"), ("col", "row"))
+        header = table.find("thead").elements()
+        self.assertEqual(len(header), 1)
+        self.assertEqual(
+            [(c.tag, c.attrs["scope"], c.text()) for c in cells_of(header[0])],
+            [("th", "col", w) for w in ["i", "j", "compares", "swaps", *map(str, range(N))]],
+        )
+        self.assertEqual(
+            [c.classes() for c in cells_of(header[0])[4:]], [["position"]] * N
+        )
+        self.assertEqual(
+            [t for t, _, _ in rows[0][1]], [str(k) for k in range(N)], "the text header"
+        )
+
+        # Each row's cells are the text table's, character for character:
+        # runs of cells of one look, each a <td> spanning their columns,
+        # the key a cell of its own.
+        split, _ = transcript_table(numbers, *options)
+        width = (len(split[0][1]) + 1) // N
+        body = table.find("tbody").elements()
+        self.assertEqual(len(body), N, "the start row and a row a pass")
+        self.assertEqual(len(rows), N + 2)
+        for r, row in enumerate(body):
+            left, cells = rows[1 + r]
+            got = cells_of(row)
+            self.assertEqual(row.attrs.get("id"), f"pass-{r}")
+            self.assertEqual(got[0].tag, "th")
+            self.assertEqual(got[0].attrs.get("scope"), "row")
+            self.assertTrue(all(c.tag == "td" for c in got[1:]))
+            if r == 0:
+                self.assertEqual([c.text() for c in got[:4]], ["start", "", "", ""])
+                self.assertEqual(left, [])
+                looks = ["start"] * N
+            else:
+                self.assertEqual([c.text() for c in got[:4]], [t for t, _, _ in left])
+                looks = [look for _, look, _ in cells]
+            self.assertEqual(len(looks), N)
+            text = split[1 + r][1].ljust(N * width)
+            expected = []
+            for k, look in enumerate(looks):
+                chunk = text[k * width : (k + 1) * width]
+                if expected and expected[-1][0] == look and look != "key":
+                    expected[-1] = (look, expected[-1][1] + chunk, expected[-1][2] + 1)
+                else:
+                    expected.append((look, chunk, 1))
+            shown = [
+                (c.attrs.get("class"), c.text(), int(c.attrs.get("colspan", "1")))
+                for c in got[4:]
+            ]
+            self.assertEqual(shown, expected, f"row {r} of {numbers}")
+
+        totals = table.find("tfoot").elements()
+        self.assertEqual(len(totals), 1)
+        got = cells_of(totals[0])
+        self.assertEqual((got[0].tag, got[0].attrs.get("scope")), ("th", "row"))
+        self.assertEqual(
+            [c.text() for c in got],
+            ["total", "", str(counts["compares"]), str(counts["swaps"]), ""],
+        )
+        self.assertEqual([t for t, _, _ in rows[-1][0]], [str(counts["compares"]), str(counts["swaps"])])
+        self.assertEqual(got[-1].attrs.get("colspan"), str(N))
+
+    def test_cases(self):
+        for name, (numbers, options) in CASES.items():
+            with self.subTest(name):
+                self.check(numbers, *options)
+
+    def test_random(self):
+        for numbers, order in random_lists(20261221, 40, 60):
+            with self.subTest(numbers=numbers, order=order):
+                self.check(numbers, f"--{order}")
+
+
+class PageWords(unittest.TestCase):
+    """The sentences of the status line and the transcript's own text."""
+
+    def test_sentences_from_the_text_table(self):
+        cases = dict(CASES)
+        cases["a long way"] = ([1, 2, 3, 4, 5, 6], ())
+        for name, (numbers, options) in cases.items():
+            with self.subTest(name):
+                document = parse(page_of(numbers, *options)).root
+                rows, _ = text_table_of(numbers, *options)
+                body = document.find("tbody").elements()
+                N = len(rows) - 2
+                start = f"start: {noun_of(options, N)} as given"
+                second = rows[1][1][1][0] if N > 1 else None
+                start += ", sorted already" if N == 1 else f"; pass 1 inserts {second} next"
+                self.assertEqual(body[0].attrs.get("data-say"), start)
+                for i in range(1, N):
+                    left, cells = rows[1 + i]
+                    self.assertEqual(body[i].attrs.get("data-say"), sentence(i, left, cells))
+
+    def test_the_issue_example(self):
+        body = parse(page_of(README_LIST)).root.find("tbody").elements()
+        self.assertEqual(
+            body[4].attrs["data-say"],
+            "pass 4: 9 moved left past 5, 3 and 3 and stopped after 12: 4 compares, 4 swaps",
+        )
+        self.assertEqual(
+            body[1].attrs["data-say"], "pass 1: 12 moved left past 5 to the front: 1 compare, 2 swaps"
+        )
+        self.assertEqual(
+            body[2].attrs["data-say"], "pass 2: 3 stayed in place after 5: 1 compare, 0 swaps"
+        )
+
+    def test_status_line_and_controls(self):
+        document = parse(page_of(README_LIST)).root
+        status = [e for e in document.iter() if e.attrs.get("role") == "status"]
+        self.assertEqual(len(status), 1)
+        self.assertEqual(status[0].attrs.get("aria-live"), "polite")
+        self.assertEqual(status[0].text(), "", "filled by the script")
+        controls = next(e for e in document.iter() if e.attrs.get("id") == "controls")
+        self.assertIn("hidden", controls.attrs, "no buttons without the script")
+        buttons = list(controls.iter("button"))
+        self.assertEqual(
+            [(b.attrs.get("type"), b.attrs.get("id"), b.text()) for b in buttons],
+            [
+                ("button", "start", "Start"),
+                ("button", "back", "Back"),
+                ("button", "next", "Next"),
+                ("button", "end", "End"),
+                ("button", "play", "Play"),
+            ],
+        )
+        # Without a script, nothing is hidden but the buttons.
+        hidden = [e for e in document.iter() if "hidden" in e.attrs]
+        self.assertEqual(hidden, [controls])
+
+    def test_transcript_text(self):
+        for name, (numbers, options) in CASES.items():
+            with self.subTest(name):
+                document = parse(page_of(numbers, *options)).root
+                status, out, _ = run(["-q", *options, "--", *map(str, numbers)])
+                self.assertEqual(status, 0)
+                transcript = out.decode().split("\n")
+                # A made list's line first, as the transcript's first line.
+                made = [e.text() for e in document.iter("p") if "input" in e.classes()]
+                if any(o.startswith("--input") for o in options):
+                    self.assertTrue(transcript[0].startswith("Input: "))
+                    self.assertEqual(made, [transcript.pop(0)])
+                else:
+                    self.assertEqual(made, [])
+                labels = [e.text() for e in document.iter("p") if "label" in e.classes()]
+                lists = [e.text() for e in document.iter("p") if "list" in e.classes()]
+                self.assertEqual(
+                    labels,
+                    ["Our original list of numbers (unsorted):", "Our Insertion Sorted numbers:"],
+                )
+                self.assertEqual(lists, [transcript[2], transcript[5]])
+                results = document.find("pre").text()
+                # The parser drops the newline that follows <pre>, as HTML says.
+                self.assertEqual(results.lstrip("\n"), "\n".join(transcript[7:]))
+
+
+class PageLimits(unittest.TestCase):
+    """A page holds up to 1,000 numbers (more are refused: the run tests)."""
+
+    def test_a_thousand_numbers(self):
+        # Too long for the tree builder's pace: its rows counted by their
+        # ids, and the last row's cells, the sorted list, by their looks.
+        numbers = random.Random(1000).sample(range(-5000, 5000), 1000)
+        page = page_of(numbers).decode("utf-8")
+        self.assertEqual(
+            re.findall(r'<tr id="pass-(\d+)"', page), [str(k) for k in range(1000)]
+        )
+        last = page[page.index('<tr id="pass-999"') :].split("\n", 1)[0]
+        runs = re.findall(r'<td class="(?:key|moved|still)"[^>]*>([^<]*)</td>', last)
+        texts = re.findall(r"-?\d+", "".join(runs))
+        self.assertEqual(texts, [str(v) for v in sorted(numbers, reverse=True)])
+
+
+if __name__ == "__main__":
+    TRACE = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
