@@ -378,7 +378,8 @@ bool writePassHtml(const PassRecord& record, const PageText& text)
     const int* row = record.start;
     for (int i = 1; i < N && !outputLost(); ++i) {
         const Pass& p = record.passes[i];
-        row = replay.rowAfter(i);
+        replay.advance(i);
+        row = replay.row();
         if (tags != nullptr) {
             followPass(rowTags, p.i, p.j);
         }

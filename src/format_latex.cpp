@@ -2,43 +2,51 @@
 
 #include "output.h"
 
-#include <charconv>
-#include <cstddef>
 #include <iterator>
 
 namespace {
 
-// A number as TeX is to set it, with a minus sign rather than a hyphen,
-// from the math fonts, which every TeX has as Type 1.
-// Every value here is an int or a count, so -value never overflows.
-void writeNumber(long long value)
+// A key or a number as TeX is to set it: letters and digits as they are, a
+// minus sign from the math fonts (a hyphen to TeX otherwise), which every
+// TeX has as Type 1, and any other character by its code, so that no key
+// is ever markup.
+void writeKey(const KeyText& key)
 {
-    if (value < 0) {
-        writeText("$-$");
-        value = -value;
+    for (int k = 0; k < key.length; ++k) {
+        const char c = key.text[k];
+        const bool plain =
+            (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        if (plain) {
+            writeBytes(&c, 1);
+        } else if (c == '-') {
+            writeText("$-$");
+        } else {
+            writeText("\\symbol{");
+            writeInteger(static_cast<unsigned char>(c));
+            writeText("}");
+        }
     }
-    writeInteger(value);
 }
 
-// A cell of a pass row, in its pair of columns: the number, then its mark.
-void writeListCell(long long value, CellLook look)
+// A cell of a pass row, in its pair of columns: the key, then its mark.
+void writeListCell(const KeyText& key, CellLook look)
 {
     switch (look) {
     case CellLook::Key:
         writeText(" & \\textbf{[");
-        writeNumber(value);
+        writeKey(key);
         writeText("} & \\textbf{]}");
         return;
     case CellLook::Moved:
         writeText(" & ");
-        writeNumber(value);
+        writeKey(key);
         writeText(" & \\textgreater{}");
         return;
     case CellLook::Still:
         break;
     }
     writeText(" & \\textcolor{gray}{");
-    writeNumber(value);
+    writeKey(key);
     writeText("} &");
 }
 
@@ -56,9 +64,9 @@ void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
     const Columns columns = columnsOf(sheet);
     for (int c = 0; c < columns.count; ++c) {
         writeText(c == 0 ? "" : " & ");
-        long long value = 0;
-        if (leftCell(record, sheet, columns.begin[c], i, value)) {
-            writeNumber(value);
+        KeyText text{};
+        if (leftCell(record, sheet, columns.begin[c], i, text)) {
+            writeKey(text);
         }
     }
 }
@@ -106,22 +114,14 @@ void writeStartLeft(const PassRecord& record, Sheet sheet)
     }
 }
 
-// The characters of value in decimal, its minus sign counted.
-long long decimalLength(long long value)
+// The widest key of the list as TeX sets it: the one of most characters.
+KeyText widestKey(const PassRecord& record)
 {
-    // A sign and the 19 digits of a long long, and a margin.
-    constexpr std::size_t room = 24;
-    char digits[room];
-    return std::to_chars(digits, digits + sizeof digits, value).ptr - digits;
-}
-
-// The widest number of the list as TeX sets it: the one of most characters.
-long long widestValue(const PassRecord& record)
-{
-    long long widest = record.start[0];
+    KeyText widest = startKey(record, 0);
     for (int k = 1; k < record.N; ++k) {
-        if (decimalLength(record.start[k]) > decimalLength(widest)) {
-            widest = record.start[k];
+        const KeyText key = startKey(record, k);
+        if (key.length > widest.length) {
+            widest = key;
         }
     }
     return widest;
@@ -134,10 +134,10 @@ void writeTotalsCells(const PassRecord& record, Sheet sheet)
         writeBlankCells(2 * record.N);
         return;
     }
-    const long long widest = widestValue(record);
+    const KeyText widest = widestKey(record);
     for (int k = 0; k < record.N; ++k) {
         writeText(" & \\hphantom{\\textbf{[");
-        writeNumber(widest);
+        writeKey(widest);
         writeText("}} & \\hphantom{\\textgreater{}}");
     }
 }
@@ -178,18 +178,18 @@ void writeTabular(const PassRecord& record, Sheet sheet)
     writeStartLeft(record, sheet);
     for (int k = 0; k < N; ++k) {
         writeText(" & ");
-        writeNumber(record.start[k]);
+        writeKey(startKey(record, k));
         writeText(" &");
     }
     endRow();
 
     RowReplay replay(record);
     for (int i = 1; i < N && !outputLost(); ++i) {
-        const int* const row = replay.rowAfter(i);
+        replay.advance(i);
         writeLeftCells(record, sheet, i);
         if (rowsFilled(sheet)) {
             for (int k = 0; k < N; ++k) {
-                writeListCell(row[k], cellLook(record.passes[i], k));
+                writeListCell(replay.keyAt(k), cellLook(record.passes[i], k));
             }
         } else {
             writeBlankCells(2 * N);

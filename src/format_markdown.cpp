@@ -11,6 +11,27 @@ void writeCell(const char* text)
     writeText(" |");
 }
 
+// A key's text as Markdown reads it back: every ASCII punctuation mark but
+// the minus sign behind a backslash, so that whatever a key holds, it is
+// never markup. Keys today are digits, letters and a minus.
+void writeKey(const KeyText& key)
+{
+    for (int k = 0; k < key.length; ++k) {
+        const char c = key.text[k];
+        const bool punctuation = (c >= '!' && c <= '/' && c != '-') || (c >= ':' && c <= '@') ||
+                                 (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
+        const char escaped[] = {'\\', c};
+        writeBytes(punctuation ? escaped : escaped + 1, punctuation ? 2 : 1);
+    }
+}
+
+void writeCell(const KeyText& text)
+{
+    writeText(" ");
+    writeKey(text);
+    writeText(" |");
+}
+
 void writeCell(long long value)
 {
     writeText(" ");
@@ -26,16 +47,16 @@ void writeBlankCells(int count)
 }
 
 // A cell of a pass row: the key, a moved number or one that stayed.
-void writeListCell(long long value, CellLook look)
+void writeListCell(const KeyText& key, CellLook look)
 {
     if (look == CellLook::Key) {
         writeText(" **\\[");
-        writeInteger(value);
+        writeKey(key);
         writeText("\\]** |");
         return;
     }
     writeText(" ");
-    writeInteger(value);
+    writeKey(key);
     writeText(look == CellLook::Moved ? "> |" : " |");
 }
 
@@ -44,9 +65,9 @@ void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
 {
     const Columns columns = columnsOf(sheet);
     for (int c = 0; c < columns.count; ++c) {
-        long long value = 0;
-        if (leftCell(record, sheet, columns.begin[c], i, value)) {
-            writeCell(value);
+        KeyText text{};
+        if (leftCell(record, sheet, columns.begin[c], i, text)) {
+            writeCell(text);
         } else {
             writeBlankCells(1);
         }
@@ -87,20 +108,20 @@ bool writeMarkdown(const PassRecord& record, Sheet sheet)
     writeText("|");
     writeBlankCells(columns.count);
     for (int k = 0; k < N; ++k) {
-        writeCell(record.start[k]);
+        writeCell(startKey(record, k));
     }
     endLine();
 
     RowReplay replay(record);
     for (int i = 1; i < N && !outputLost(); ++i) {
-        const int* const row = replay.rowAfter(i);
+        replay.advance(i);
         writeText("|");
         writeLeftCells(record, sheet, i);
         if (!rowsFilled(sheet)) {
             writeBlankCells(N);
         } else {
             for (int k = 0; k < N; ++k) {
-                writeListCell(row[k], cellLook(record.passes[i], k));
+                writeListCell(replay.keyAt(k), cellLook(record.passes[i], k));
             }
         }
         endLine();

@@ -30,9 +30,24 @@ int* rowStorage()
     return row;
 }
 
+int* rowTagStorage()
+{
+    static int tags[maxNumbers];
+    return tags;
+}
+
+KeyText decimal(long long value)
+{
+    KeyText text{};
+    text.length =
+        static_cast<int>(std::to_chars(text.text, text.text + keyTextRoom, value).ptr - text.text);
+    return text;
+}
+
 } // namespace
 
-PassRecord recordPasses(int* a, int N, long long inversions, Order order)
+PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
+                        const int* tags)
 {
     PassRecord record;
     if (N < 1 || N > maxNumbers) {
@@ -51,6 +66,8 @@ PassRecord recordPasses(int* a, int N, long long inversions, Order order)
     record.passes = passes;
     record.N = N;
     record.order = order;
+    record.keys = keys;
+    record.tags = tags;
     record.inversions = inversions;
     record.sorted = isInOrder(a, N, order);
     return record;
@@ -84,7 +101,7 @@ const char* headingOf(Column column)
     return "swaps";
 }
 
-bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, long long& value)
+bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyText& text)
 {
     const bool totals = i == 0;
     if (sheet == Sheet::Worksheet && (totals || (column != Column::I && column != Column::Key))) {
@@ -92,21 +109,23 @@ bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, long 
     }
     switch (column) {
     case Column::I:
-        value = i;
+        text = decimal(i);
         return !totals;
     case Column::Key:
-        value = totals ? 0 : keyOf(record, i);
+        if (!totals) {
+            text = startKey(record, i);
+        }
         return !totals;
     case Column::J:
-        value = record.passes[i].j;
+        text = decimal(record.passes[i].j);
         return !totals;
     case Column::Compares:
-        value = totals ? record.compares : record.passes[i].compares;
+        text = decimal(totals ? record.compares : record.passes[i].compares);
         return true;
     case Column::Swaps:
         break;
     }
-    value = totals ? record.swaps : record.passes[i].swaps;
+    text = decimal(totals ? record.swaps : record.passes[i].swaps);
     return true;
 }
 
@@ -123,21 +142,32 @@ CellLook cellLook(const Pass& p, int k)
     return k > p.j && k <= p.i ? CellLook::Moved : CellLook::Still;
 }
 
-int keyOf(const PassRecord& record, int i)
+KeyText startKey(const PassRecord& record, int k)
 {
-    return record.start[i];
+    return keyText(record.start[k], record.tags == nullptr ? 0 : record.tags[k], record.keys);
 }
 
-RowReplay::RowReplay(const PassRecord& record) : record_(record), row_(rowStorage())
+RowReplay::RowReplay(const PassRecord& record)
+    : record_(record), row_(rowStorage()), tags_(record.tags == nullptr ? nullptr : rowTagStorage())
 {
     std::copy(record.start, record.start + record.N, row_);
+    if (tags_ != nullptr) {
+        std::copy(record.tags, record.tags + record.N, tags_);
+    }
 }
 
-const int* RowReplay::rowAfter(int i)
+void RowReplay::advance(int i)
 {
     const Pass& p = record_.passes[i];
     std::rotate(row_ + p.j, row_ + p.i, row_ + p.i + 1);
-    return row_;
+    if (tags_ != nullptr) {
+        followPass(tags_, p.i, p.j);
+    }
+}
+
+KeyText RowReplay::keyAt(int k) const
+{
+    return keyText(row_[k], tags_ == nullptr ? 0 : tags_[k], record_.keys);
 }
 
 void HeadingWords::add(const char* words)
@@ -160,13 +190,19 @@ void HeadingWords::addCount(long long value, const char* one, const char* many)
     add(value == 1 ? one : many);
 }
 
+void HeadingWords::addKeys(const PassRecord& record)
+{
+    const bool letters = record.keys.letters;
+    addCount(record.N, letters ? "letter" : "number", letters ? "letters" : "numbers");
+}
+
 HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
 {
     HeadingWords words;
     if (sheet == Sheet::Worksheet) {
         words.add("Sort ");
         words.add(record.N == 1 ? "this " : "these ");
-        words.addCount(record.N, "number", "numbers");
+        words.addKeys(record);
         words.add(" into ");
         words.add(orderWord(record.order));
         words.add(" order: fill in j, the row and the compares and swaps of each pass");
@@ -175,7 +211,7 @@ HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
     if (sheet == Sheet::Answers) {
         words.add("Answers: ");
     }
-    words.addCount(record.N, "number", "numbers");
+    words.addKeys(record);
     words.add(" sorted into ");
     words.add(orderWord(record.order));
     words.add(" order: ");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keys.h"
 #include "order.h"
 #include "pass_table.h"
 
@@ -16,6 +17,8 @@ struct PassRecord {
     const Pass* passes = nullptr; // passes[i] for i from 1 to N-1
     int N = 0;
     Order order = Order::descending;
+    KeyStyle keys;             // how the keys are shown
+    const int* tags = nullptr; // the tags of the list as given, or none
     long long compares = 0;
     long long swaps = 0;
     long long inversions = 0; // of the list as given
@@ -24,8 +27,11 @@ struct PassRecord {
 
 // Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
 // order, pass by pass, and keeps what it did; inversions are those of the
-// input. Returns a record with N = 0 for an N out of range.
-PassRecord recordPasses(int* a, int N, long long inversions, Order order);
+// input, and its keys are shown in the style with tags[k] (null for none),
+// which must outlive the record. Returns a record with N = 0 for an N out of
+// range.
+PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys = {},
+                        const int* tags = nullptr);
 
 // Which table a handout holds: the trace itself, a worksheet whose pass
 // rows are blank but for i and the key (and whose totals are blank), or the
@@ -48,9 +54,10 @@ Columns columnsOf(Sheet sheet);
 const char* headingOf(Column column);
 
 // What a cell before the list holds in the row of pass i, or, for i = 0,
-// in the totals row: true with its value, or false when it is blank (a
-// worksheet's blanks, and the totals row's i, key and j).
-bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, long long& value);
+// in the totals row: true with its text, or false when it is blank (a
+// worksheet's blanks, and the totals row's i, key and j). Numbers are in
+// decimal; the key is as the record shows keys.
+bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyText& text);
 
 // Whether the list's cells of a pass row are filled in on this sheet.
 bool rowsFilled(Sheet sheet);
@@ -61,20 +68,30 @@ enum class CellLook { Key, Moved, Still };
 
 CellLook cellLook(const Pass& p, int k);
 
-// The key of pass i: a[i] before the pass, which no earlier pass has moved.
-int keyOf(const PassRecord& record, int i);
+// The text of key k of the list as given, with its tag: a number, or with
+// letters a letter. The key of pass i is startKey(record, i), since no
+// earlier pass has moved it.
+KeyText startKey(const PassRecord& record, int k);
 
-// The list as the passes leave it, one pass after another: rowAfter(i), for
-// i = 1, 2, ... in turn, is the list after pass i. A pass costs O(i - j).
+// The list as the passes leave it, one pass after another: after
+// advance(i), for i = 1, 2, ... in turn, row() is the list after pass i and
+// keyAt(k) the text of its key k, whose tag moved with it. A pass costs
+// O(i - j).
 class RowReplay {
 public:
     explicit RowReplay(const PassRecord& record);
 
-    const int* rowAfter(int i);
+    void advance(int i);
+    [[nodiscard]] const int* row() const
+    {
+        return row_;
+    }
+    [[nodiscard]] KeyText keyAt(int k) const;
 
 private:
     const PassRecord& record_;
     int* row_;
+    int* tags_; // null without tags
 };
 
 // A line of words that a handout's heading is made of, in fixed words and
@@ -101,6 +118,8 @@ private:
     void add(long long value);
     // value, then the noun, in the plural unless value is 1.
     void addCount(long long value, const char* one, const char* many);
+    // The count of the record's keys: "12 numbers", "1 letter".
+    void addKeys(const PassRecord& record);
 
     // Four counts of up to 20 digits and the words between them.
     static constexpr std::size_t room = 200;

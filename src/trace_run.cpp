@@ -236,9 +236,9 @@ int drawPicture(int* a, const int* tags, int N, long long inversions, const Trac
 }
 
 // A handout: the sort kept as data, then written in its format.
-int writeHandout(int* a, int N, long long inversions, const TraceOptions& options)
+int writeHandout(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
 {
-    const PassRecord record = recordPasses(a, N, inversions, options.order);
+    const PassRecord record = recordPasses(a, N, inversions, options.order, options.keys, tags);
     bool written = false;
     if (options.format == Format::json) {
         written = writeJson(record);
@@ -406,7 +406,7 @@ int runTrace(TraceOptions& options)
     case Format::markdown:
     case Format::latex:
     case Format::json:
-        return writeHandout(a, N, inversions, options);
+        return writeHandout(a, tags, N, inversions, options);
     case Format::html:
         return writePage(a, tags, N, inversions, options);
     case Format::text:

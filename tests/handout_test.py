@@ -128,12 +128,16 @@ def unescape(cell):
     return re.sub(r"\\([!-/:-@\[-`{-~])", r"\1", cell)
 
 
+# A key as the transcript shows it: a number, a letter, with or without a tag.
+KEY = r"-?[0-9A-Za-z]+"
+
+
 def look_of(cell):
-    """A list cell of a pass row: its number and its look."""
-    match = re.fullmatch(r"\*\*\\\[(-?\d+)\\\]\*\*", cell)
+    """A list cell of a pass row: its key and its look."""
+    match = re.fullmatch(r"\*\*\\\[(" + KEY + r")\\\]\*\*", cell)
     if match:
         return match.group(1), "key"
-    match = re.fullmatch(r"(-?\d+)(>?)", cell)
+    match = re.fullmatch(r"(" + KEY + r")(>?)", cell)
     if not match:
         raise AssertionError(f"a cell that is neither a key, a moved number nor a number: {cell!r}")
     return match.group(1), "moved" if match.group(2) else "still"
@@ -169,10 +173,10 @@ class MarkdownTable(unittest.TestCase):
         for row in rows[1:-1]:
             keys = [cell for cell in row[4:] if cell.startswith("**")]
             self.assertEqual(len(keys), 1)
-            self.assertRegex(unescape(keys[0]), r"\A\*\*\[-?\d+\]\*\*\Z")
+            self.assertRegex(unescape(keys[0]), r"\A\*\*\[" + KEY + r"\]\*\*\Z")
             for cell in row:
                 if cell not in keys:
-                    self.assertRegex(cell, r"\A(-?\d+>?)?\Z")
+                    self.assertRegex(cell, r"\A(" + KEY + r">?)?\Z")
 
     def test_cases(self):
         for name, numbers in CASES.items():
@@ -215,10 +219,12 @@ class JsonDocument(unittest.TestCase):
         N = len(numbers)
         self.assertEqual(
             list(data),
-            ["format_version", "order", "input", "passes", "totals", "inversions", "sorted"],
+            ["format_version", "order", "keys", "tagged", "input", "passes", "totals",
+             "inversions", "sorted"],
         )
         self.assertEqual(data["format_version"], 1)
         self.assertEqual(data["order"], order)
+        self.assertEqual((data["keys"], data["tagged"]), ("numbers", False))
         self.assertEqual(data["input"], numbers)
         self.assertEqual(len(data["passes"]), N - 1)
         for i, (p, (left, cells)) in enumerate(zip(data["passes"], table[2:-1]), start=1):
@@ -254,7 +260,7 @@ class JsonDocument(unittest.TestCase):
 # LaTeX, read as TeX would read the tabular, and compiled by pdflatex.
 
 LATEX_TOOLS = ("pdflatex", "pdfinfo", "pdftotext", "pdftoppm")
-LATEX_NUMBER = re.compile(r"(\$-\$)?(\d+)\Z")
+LATEX_NUMBER = re.compile(r"(\$-\$)?([0-9A-Za-z]+)\Z")
 
 
 def latex_number(text):
@@ -453,6 +459,75 @@ class LatexPdf(unittest.TestCase):
                  rb"\input{table}", rb"\end{document}", b""])
             pdf = compile_latex(source, folder, "fragment")
             self.assertEqual(pdf_pages(pdf), 1)
+
+
+class HandoutKeys(unittest.TestCase):
+    """Letters and tags are shown in every format as the text table shows them."""
+
+    CASES = [
+        ("SORTEXAMPLE", ["--letters"]),
+        ("EASYQUESTION", ["--letters", "--tags", "--ascending"]),
+        ("3,1,3,2,1,3,3", ["--tags"]),
+        ("-5,-5,7,-5", ["--tags", "--ascending"]),
+    ]
+
+    def text_rows(self, keys, options):
+        """The text table's start row and pass rows, each as its (text, look) cells."""
+        status, out, err = run(["--color=never", *options, keys])
+        self.assertEqual((status, err), (0, b""))
+        lines = out.decode().split("\n")
+        title = lines.index("Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right")
+        table = lines[title + 1 : lines.index("", title)]
+        reader = svg_test.PictureKeys()
+        return [reader.cells(line) for line in table[1:-1]]
+
+    def heading_start(self, keys, options):
+        noun = "letters" if "--letters" in options else "numbers"
+        order = "ascending" if "--ascending" in options else "descending"
+        count = len(self.text_rows(keys, options)[0])
+        return f"{count} {noun} sorted into {order} order: "
+
+    def test_markdown(self):
+        for keys, options in self.CASES:
+            with self.subTest(keys, options=options):
+                status, out, _ = run(["--format=markdown", *options, keys])
+                self.assertEqual(status, 0)
+                before, _, _, rows = pipe_table(out.decode("ascii"))
+                self.assertTrue(before[0].startswith(self.heading_start(keys, options)))
+                wanted = self.text_rows(keys, options)
+                self.assertEqual(rows[0][4:], [text for text, _ in wanted[0]])
+                for row, cells in zip(rows[1:-1], wanted[1:]):
+                    self.assertEqual([look_of(cell) for cell in row[4:]], cells)
+
+    def test_latex(self):
+        for keys, options in self.CASES:
+            with self.subTest(keys, options=options):
+                status, out, _ = run(["--format=latex", *options, keys])
+                self.assertEqual(status, 0)
+                lines = out.decode("ascii").split("\n")
+                self.assertTrue(lines[0].startswith("% insertion-sort-trace: "
+                                                    + self.heading_start(keys, options)))
+                rows = [r for r in tabular_rows(lines[3:-2]) if not isinstance(r, str)]
+                wanted = self.text_rows(keys, options)
+                self.assertEqual([latex_number(v) for v in rows[1][4::2]],
+                                 [text for text, _ in wanted[0]])
+                for row, cells in zip(rows[2:-1], wanted[1:]):
+                    got = [latex_cell(v, m) for v, m in zip(row[4::2], row[5::2])]
+                    self.assertEqual(got, cells)
+
+    def test_json(self):
+        for keys, options in self.CASES:
+            with self.subTest(keys, options=options):
+                status, out, _ = run(["--format=json", *options, keys])
+                self.assertEqual(status, 0)
+                data = json.loads(out)
+                self.assertEqual(data["keys"], "letters" if "--letters" in options else "numbers")
+                self.assertEqual(data["tagged"], "--tags" in options)
+                wanted = self.text_rows(keys, options)
+                self.assertEqual(data["input"], [text for text, _ in wanted[0]])
+                for p, cells in zip(data["passes"], wanted[1:]):
+                    self.assertEqual(p["row"], [text for text, _ in cells])
+                    self.assertEqual(cells[p["j"]][1], "key")
 
 
 class FormatBytes(unittest.TestCase):
