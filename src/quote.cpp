@@ -1,6 +1,7 @@
 #include "quote.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -81,20 +82,37 @@ bool isHidden(long point)
 
 // How many bytes at text[k] form one character that is shown as it is:
 // 1 for printable ASCII, the sequence's length for a visible character of
-// valid UTF-8 whole within the text's length, and 0 for a byte written as
-// \xHH.
-int shownAsItIs(const unsigned char* text, long long k, long long length)
+// valid UTF-8 whole within the text's length when the locale is UTF-8, and
+// 0 for a byte written as \xHH.
+int shownAsItIs(const unsigned char* text, long long k, long long length, bool utf8)
 {
     const unsigned char lead = text[k];
     if (lead < firstHigh) {
         return lead >= ' ' && lead <= '~' ? 1 : 0;
     }
-    const int n = sequenceLength(lead);
+    const int n = utf8 ? sequenceLength(lead) : 0;
     if (n == 0 || k + n > length) {
         return 0;
     }
     const long point = decode(text + k, n);
     return point < 0 || isHidden(point) ? 0 : n;
+}
+
+// Whether a locale's name says its characters are UTF-8: "C.UTF-8",
+// "en_GB.utf8", in any case, the dash or not.
+bool namesUtf8(const char* locale)
+{
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+    for (const char* at = locale; *at != '\0'; ++at) {
+        if (lower(at[0]) != 'u' || lower(at[1]) != 't' || lower(at[2]) != 'f') {
+            continue;
+        }
+        const char* const rest = at[3] == '-' ? at + 4 : at + 3;
+        if (rest[0] == '8') {
+            return true;
+        }
+    }
+    return false;
 }
 
 char* writeHex(char* at, unsigned char byte)
@@ -115,12 +133,13 @@ Quoted quote(const char* text, long long length)
     Quoted quoted{};
     const auto* const bytes = reinterpret_cast<const unsigned char*>(text);
     const long long readable = length < quotedReach ? length : quotedReach;
+    const bool utf8 = localeIsUtf8();
     char* at = quoted.text;
     *at++ = '"';
     long long k = 0;
     while (k < length && k < quotedLength) {
         const unsigned char byte = bytes[k];
-        const int whole = shownAsItIs(bytes, k, readable);
+        const int whole = shownAsItIs(bytes, k, readable, utf8);
         if (byte == '"' || byte == '\\') {
             *at++ = '\\';
             *at++ = static_cast<char>(byte);
@@ -162,12 +181,24 @@ bool isShellWord(const char* text, long long length)
 bool showsAsItIs(const char* text, long long length)
 {
     const auto* const bytes = reinterpret_cast<const unsigned char*>(text);
+    const bool utf8 = localeIsUtf8();
     for (long long k = 0; k < length;) {
-        const int whole = shownAsItIs(bytes, k, length);
+        const int whole = shownAsItIs(bytes, k, length, utf8);
         if (whole == 0 || bytes[k] == '"' || bytes[k] == '\\') {
             return false;
         }
         k += whole;
     }
     return true;
+}
+
+bool localeIsUtf8()
+{
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* const value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            return namesUtf8(value);
+        }
+    }
+    return false;
 }

@@ -11,8 +11,9 @@ constexpr int quotedLength = 40;
 constexpr int quotedReach = quotedLength + 3;
 
 // Text as a message shows it: in double quotes, '"' and '\' escaped with a
-// backslash, printable ASCII as it is, and a character of valid UTF-8 as it
-// is too, so that "−5" or "５" reads as typed. Every other byte is written
+// backslash, printable ASCII as it is, and, when the locale is UTF-8 (see
+// localeIsUtf8), a character of valid UTF-8 as it is too, so that "−5" or
+// "５" reads as typed. Every other byte is written
 // as \xHH: the control characters (C0, DEL and C1, the last in UTF-8 too),
 // the invisible characters that could hide or reorder the text around them
 // (the byte-order mark, zero-width spaces, the bidirectional controls, the
@@ -36,6 +37,13 @@ Quoted quote(const char* text, long long length);
 bool isShellWord(const char* text, long long length);
 
 // Whether quote() would show every byte of text[0..length) as it is, were
-// it not cut short: printable ASCII but '"' and '\', and visible characters
-// of valid UTF-8, nothing else.
+// it not cut short: printable ASCII but '"' and '\', and, in a UTF-8
+// locale, visible characters of valid UTF-8; nothing else.
 bool showsAsItIs(const char* text, long long length);
+
+// Whether the user's locale reads text as UTF-8, as the first of LC_ALL,
+// LC_CTYPE and LANG that is set and not empty names it: only then may a
+// message pass on characters past ASCII, since a terminal of another
+// character set could take the bytes of one (0x80 to 0x9f) as C1 controls.
+// None set is the C locale: ASCII only.
+bool localeIsUtf8();

@@ -6,9 +6,11 @@
 // the readers' results, on both routes, are set beside it.
 
 #include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -116,6 +118,24 @@ inline bool isHidden(std::string_view character)
     });
 }
 
+// Whether a message may show characters past ASCII: when the first of
+// LC_ALL, LC_CTYPE and LANG that is set and not empty names UTF-8.
+inline bool utf8Locale()
+{
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const char* const value = std::getenv(name);
+        if (value != nullptr && *value != '\0') {
+            std::string lower(value);
+            std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+                return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            });
+            return lower.find("utf-8") != std::string::npos ||
+                   lower.find("utf8") != std::string::npos;
+        }
+    }
+    return false;
+}
+
 inline std::string hex(unsigned char byte)
 {
     char text[5];
@@ -124,10 +144,11 @@ inline std::string hex(unsigned char byte)
 }
 
 // The characters that begin in the token's first 40 bytes: a visible one of
-// UTF-8 whole, printable ASCII as it is but '"' and '\', and any other byte
-// as \xHH; "..." when bytes are left after them.
+// UTF-8 whole in a UTF-8 locale, printable ASCII as it is but '"' and '\',
+// and any other byte as \xHH; "..." when bytes are left after them.
 inline std::string quoted(std::string_view token)
 {
+    const bool utf8 = utf8Locale();
     std::string text = "\"";
     std::size_t k = 0;
     while (k < token.size() && k < 40) {
@@ -140,7 +161,7 @@ inline std::string quoted(std::string_view token)
         } else if (byte >= 0x20 && byte <= 0x7e) {
             text += static_cast<char>(byte);
             ++k;
-        } else if (n > 0 && !isHidden(token.substr(k, n))) {
+        } else if (utf8 && n > 0 && !isHidden(token.substr(k, n))) {
             text += token.substr(k, n);
             k += n;
         } else {

@@ -3,9 +3,11 @@
 // for the fuzzer to reach.
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,14 +26,44 @@ std::string contents(const std::filesystem::path& file)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// The locale a message is quoted for, LC_ALL, set for as long as it lives.
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const char* locale)
+    {
+        if (const char* const was = std::getenv("LC_ALL"); was != nullptr) {
+            saved_ = was;
+        }
+        setenv("LC_ALL", locale, 1);
+    }
+    ScopedLocale(const ScopedLocale&) = delete;
+    ScopedLocale& operator=(const ScopedLocale&) = delete;
+    ~ScopedLocale()
+    {
+        if (saved_) {
+            setenv("LC_ALL", saved_->c_str(), 1);
+        } else {
+            unsetenv("LC_ALL");
+        }
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
+
 TEST(NumberReaderCorpus, EveryInputReadsAsTheModelSays)
 {
     int inputs = 0;
     for (const auto& entry : std::filesystem::directory_iterator(numberReaderCorpus)) {
         const std::string input = contents(entry.path());
         const auto* data = reinterpret_cast<const std::uint8_t*>(input.data());
-        EXPECT_EQ(model::streamDivergence(data, input.size()), "") << entry.path();
-        EXPECT_EQ(model::argumentsDivergence(data, input.size()), "") << entry.path();
+        for (const char* locale : {"C.UTF-8", "C"}) {
+            const ScopedLocale quotedFor(locale);
+            EXPECT_EQ(model::streamDivergence(data, input.size()), "")
+                << entry.path() << " in " << locale;
+            EXPECT_EQ(model::argumentsDivergence(data, input.size()), "")
+                << entry.path() << " in " << locale;
+        }
         ++inputs;
     }
     // A corpus that went missing must not pass as one that holds no fault.
@@ -106,6 +138,7 @@ class QuotedTokenTest : public testing::TestWithParam<QuotedToken> {};
 
 TEST_P(QuotedTokenTest, ShowsTheCharactersAndHidesTheRest)
 {
+    const ScopedLocale quotedFor("en_GB.UTF-8");
     EXPECT_EQ(refusalOfArgument(GetParam().argument, 1), "argument 1: " + GetParam().message);
 }
 
@@ -172,6 +205,26 @@ INSTANTIATE_TEST_SUITE_P(
                                  "5",
                     "\"" + thirtyNine + "\\xe2\"... is not a decimal integer"}),
     cases::ByName());
+
+// Where the locale is not UTF-8 a terminal may read the bytes of a
+// character past ASCII as controls: every one of them is written out.
+TEST(NumberReaderQuoting, OnlyAsciiOutsideAUtf8Locale)
+{
+    for (const char* locale : {"C", "POSIX", "en_GB.ISO-8859-1", "fr_FR@euro"}) {
+        SCOPED_TRACE(locale);
+        const ScopedLocale quotedFor(locale);
+        EXPECT_EQ(refusalOfArgument("d\u00e9j\u00e0", 1),
+                  "argument 1: \"d\\xc3\\xa9j\\xc3\\xa0\" is not a decimal integer");
+        EXPECT_EQ(refusalOfArgument("\u22125", 2),
+                  "argument 2: \"\\xe2\\x88\\x925\" " + notDecimalHint);
+    }
+    for (const char* locale : {"C.UTF-8", "en_US.utf8", "de_DE.Utf-8@euro"}) {
+        SCOPED_TRACE(locale);
+        const ScopedLocale quotedFor(locale);
+        EXPECT_EQ(refusalOfArgument("d\u00e9j\u00e0", 1),
+                  "argument 1: \"d\u00e9j\u00e0\" is not a decimal integer");
+    }
+}
 
 struct MarkedStream : cases::Named {
     std::string input;

@@ -98,6 +98,15 @@ std::string longOnesNotDecimal(const std::string& place)
            "\"... is not a decimal integer\n";
 }
 
+// The call in exactly the locale's environment.
+Invocation inLocale(Invocation call, const std::vector<std::string>& locale)
+{
+    call.environment = locale;
+    return call;
+}
+
+const std::vector<std::string> utf8 = {"LC_ALL=C.UTF-8"};
+
 // --svg and the numbers 1 to count.
 std::vector<std::string> svgOf(int count)
 {
@@ -296,17 +305,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "insertion-sort-trace: argument 1: --color takes always, never or auto, not "
                  "\"red\"\n"},
         BadInput{{"UnicodeMinus"},
-                 {{"3", "\u22125"}},
+                 inLocale({{"3", "\u22125"}}, utf8),
                  "insertion-sort-trace: argument 2: \"\u22125\" is not a decimal integer: only "
                  "the ASCII digits 0-9 and the ASCII minus - are read\n"},
         BadInput{{"FullWidthDigitsOnStandardInput"},
-                 {{}, "1\n\uff11\uff12\n"},
+                 inLocale({{}, "1\n\uff11\uff12\n"}, utf8),
                  "insertion-sort-trace: line 2 of standard input: \"\uff11\uff12\" is not a "
                  "decimal integer: only the ASCII digits 0-9 and the ASCII minus - are read\n"},
         BadInput{{"LetterOfUtf8IsShownAsItIs"},
-                 {{"d\u00e9j\u00e0"}},
+                 inLocale({{"d\u00e9j\u00e0"}}, utf8),
                  "insertion-sort-trace: argument 1: \"d\u00e9j\u00e0\" is not a decimal "
                  "integer\n"},
+        // The first of LC_ALL, LC_CTYPE and LANG that is set and not empty
+        // says whether characters past ASCII may reach the terminal.
+        BadInput{{"LetterOfUtf8WrittenOutInTheCLocale"},
+                 inLocale({{"d\u00e9j\u00e0"}}, {"LANG=C.UTF-8", "LC_CTYPE=C"}),
+                 "insertion-sort-trace: argument 1: \"d\\xc3\\xa9j\\xc3\\xa0\" is not a "
+                 "decimal integer\n"},
+        BadInput{{"LetterOfUtf8WrittenOutWithNoLocale"},
+                 inLocale({{"d\u00e9j\u00e0"}}, {}),
+                 "insertion-sort-trace: argument 1: \"d\\xc3\\xa9j\\xc3\\xa0\" is not a "
+                 "decimal integer\n"},
+        BadInput{{"EmptyLcAllLeavesItToLang"},
+                 inLocale({{"d\u00e9j\u00e0"}}, {"LC_ALL=", "LANG=en_GB.utf8"}),
+                 "insertion-sort-trace: argument 1: \"d\u00e9j\u00e0\" is not a decimal "
+                 "integer\n"},
+        BadInput{{"LcAllWinsOverLcCtype"},
+                 inLocale({{"d\u00e9j\u00e0"}}, {"LC_ALL=POSIX", "LC_CTYPE=C.UTF-8"}),
+                 "insertion-sort-trace: argument 1: \"d\\xc3\\xa9j\\xc3\\xa0\" is not a "
+                 "decimal integer\n"},
         BadInput{{"ByteOrderMarkAfterTheStart"},
                  {{},
                   "5 \xef\xbb\xbf"
