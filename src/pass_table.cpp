@@ -122,8 +122,10 @@ struct ShownKeys {
 // buffer twice the row's length, so that the row can slide left within it.
 class Cells {
 public:
-    Cells(int N, int valueWidth)
-        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), first_(N), bytes_(buffer())
+    // first is where cell 0 stands in the buffer, kept by the table from row
+    // to row; N, to begin with, the middle.
+    Cells(int N, int valueWidth, int& first)
+        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), first_(first), bytes_(buffer())
     {
     }
 
@@ -183,6 +185,17 @@ public:
         // The last key's cell loses its brackets where it now stands.
         const int lastKey = last.j < p.j ? last.j : last.j + 1;
         putPlain(lastKey, keys.at(lastKey), last.j < p.j ? ' ' : '>');
+    }
+
+    // The row of pass p laid out afresh from the keys it left, after: the
+    // same cells that insert() and remark() bring it to, at a cost of N.
+    void layOut(const ShownKeys& after, const Pass& p)
+    {
+        for (int k = 0; k < N_; ++k) {
+            putPlain(k, after.at(k));
+        }
+        markSpan(p.j + 1, p.i + 1);
+        putKey(p.j, after.at(p.j));
     }
 
     // After pass i put its key at j, cells j..i-1 stand one cell further
@@ -262,7 +275,7 @@ private:
     int N_;
     int text_;
     int width_;
-    int first_;
+    int& first_;
     char* bytes_;
 };
 
@@ -358,36 +371,83 @@ TableWidths tableWidths(const int* a, int N, KeyStyle keys, const int* tags)
             value};
 }
 
+PassTable::PassTable(const int* a, int N, const TableStyle& style)
+    : widths_(tableWidths(a, N, style.keys, style.tags)), N_(N), keys_(style.keys),
+      tags_(style.tags), colour_(style.colour), fold_(tableFold(widths_, N, style.width)),
+      first_(N)
+{
+}
+
+void PassTable::writeHead(const int* a)
+{
+    writeText("\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
+    endLine();
+
+    LeftPart left(widths_);
+    Cells row(N_, widths_.value, first_);
+    left.write("i", "j", "compares", "swaps");
+    for (int k = 0; k < N_; ++k) {
+        row.putPlain(k, k);
+    }
+    writeCells(row, N_, fold_, left, nullptr);
+
+    left.write(nullptr, nullptr, nullptr, nullptr);
+    const ShownKeys keys{a, tags_, keys_};
+    for (int k = 0; k < N_; ++k) {
+        row.putPlain(k, keys.at(k));
+    }
+    writeCells(row, N_, fold_, left, nullptr);
+    // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
+    last_ = Pass{0, 0, 0, 0};
+}
+
+void PassTable::writeRow(const int* after, const Pass& p)
+{
+    Cells row(N_, widths_.value, first_);
+    const ShownKeys keys{after, tags_, keys_};
+    if (p.i == last_.i + 1) {
+        row.insert(p.j, p.i, keys.at(p.j));
+        row.remark(last_, p, keys);
+    } else {
+        row.layOut(keys, p);
+    }
+    last_ = p;
+    LeftPart left(widths_);
+    left.write(p.i, p.j, p.compares, p.swaps);
+    writeCells(row, N_, fold_, left, colour_ ? &p : nullptr);
+}
+
+void PassTable::writeTotals(long long compares, long long swaps) const
+{
+    LeftPart(widths_).write(nullptr, nullptr, compares, swaps);
+    endLine();
+}
+
+int PassTable::screenLines(const Pass& p, int screen) const
+{
+    const int left = LeftPart::leftWidth(widths_);
+    const int cell = widths_.value + 2;
+    int lines = 0;
+    for (int from = 0; from < N_; from += fold_.cellsPerLine) {
+        const int to = std::min(N_, from + fold_.cellsPerLine);
+        // A line ends in its last cell's mark, which is blank, and cut,
+        // unless that cell is the key's or one it moved.
+        const bool marked = to - 1 >= p.j && to - 1 <= p.i;
+        const int columns = left + (to - from) * cell - (marked ? 0 : 1);
+        lines += columns <= screen ? 1 : (columns + screen - 1) / screen;
+    }
+    return lines;
+}
+
 bool writePassTable(int* a, int N, const TableStyle& style)
 {
     if (N < 1 || N > maxNumbers) {
         return false;
     }
-    const TableWidths widths = tableWidths(a, N, style.keys, style.tags);
-    const ShownKeys keys{a, style.tags, style.keys};
-    LeftPart left(widths);
-    Cells cells(N, widths.value);
-    const RowFold fold = tableFold(widths, N, style.width);
-
-    writeText("\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
-    endLine();
-
-    left.write("i", "j", "compares", "swaps");
-    for (int k = 0; k < N; ++k) {
-        cells.putPlain(k, k);
-    }
-    writeCells(cells, N, fold, left, nullptr);
-
-    left.write(nullptr, nullptr, nullptr, nullptr);
-    for (int k = 0; k < N; ++k) {
-        cells.putPlain(k, keys.at(k));
-    }
-    writeCells(cells, N, fold, left, nullptr);
-
+    PassTable table(a, N, style);
+    table.writeHead(a);
     long long compares = 0;
     long long swaps = 0;
-    // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
-    Pass last{0, 0, 0, 0};
     for (int i = 1; i < N && !outputLost(); ++i) {
         const Pass p = runPass(a, i, style.order);
         compares += p.compares;
@@ -395,19 +455,9 @@ bool writePassTable(int* a, int N, const TableStyle& style)
         if (style.tags != nullptr) {
             followPass(style.tags, p.i, p.j);
         }
-        cells.insert(p.j, p.i, keys.at(p.j));
-        cells.remark(last, p, keys);
-        last = p;
-
-        if (style.beforePassRow != nullptr) {
-            style.beforePassRow();
-        }
-        left.write(p.i, p.j, p.compares, p.swaps);
-        writeCells(cells, N, fold, left, style.colour ? &p : nullptr);
+        table.writeRow(a, p);
     }
-
-    left.write(nullptr, nullptr, compares, swaps);
-    endLine();
+    table.writeTotals(compares, swaps);
     return !outputLost();
 }
 

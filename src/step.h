@@ -1,36 +1,37 @@
 #pragma once
 
-// The step mode of insertion-sort-trace: before each pass row the run waits
-// for a key from its controlling terminal, so that a lesson can take the
-// table one pass at a time, wherever the numbers come from and wherever the
-// table goes.
+// The lessons --step and --play of insertion-sort-trace: the pass table at
+// the terminal, a row at a time, back and forth with the keys; with --play
+// the next row also comes by itself after a wait.
 //
-// - Enter lets the next row be written. Ctrl-D (the terminal's end-of-file
-//   key), or the terminal's input coming to an end, lets all the rest be
-//   written without waiting. Other keys are read and ignored.
-// - While it waits, a prompt of one line, never wider than the terminal,
-//   stands at the start of the line the cursor is on: where the next row
-//   goes when standard output is that terminal, since every row before it
-//   ended its line. It is erased ("\r", then "\x1b[K") before the wait
-//   returns, so the screen is left as a run without the step mode leaves it.
-//   When standard output is a pipe, the prompt waits until the reader has
-//   taken what is in it (for at most two seconds) and a moment more, so
-//   that rows passed on to the terminal by tee or cat come out before it.
-// - From the first wait on, the terminal neither echoes nor edits lines,
-//   so Enter adds nothing to the screen; its signal keys still work. Its
-//   settings are put back exactly as they were when it was opened: after
-//   Ctrl-D, when the run exits (keys typed ahead and not read are dropped
-//   then, rather than left to the shell), and, the prompt erased, when
-//   SIGINT, SIGTERM, SIGHUP, SIGQUIT or SIGPIPE (a reader of the table gone
-//   away) ends the run, which then dies of that signal as it would have.
-//   Ctrl-Z puts them back while the run is stopped and takes them up again
-//   when it is continued.
+//   Enter, Space, Right, n   the next row (Space pauses and plays in --play)
+//   Left, b, p               back a row: the last row shown is taken off
+//   Home, g                  back to the start row
+//   End, G, Ctrl-D           all the rest, without waiting
+//   digits, then Enter       to the row of that pass, back or forth
+//   q                        the table ends where it stands, and the run
+//   ?                        one line of the keys, in the prompt's place
+//   + and -                  in --play, half and twice the wait
+//
+// Other keys are ignored. The prompt stands where the next row goes and
+// says where the lesson is: "-- pass 4 of 11: Enter next, b back, q quit,
+// ? keys --". The end of the terminal's input is taken as Ctrl-D. The
+// terminal is lesson_terminal's, open already.
 
-// Opens the controlling terminal (/dev/tty), takes note of its settings and
-// sees to their return at exit. False, having written nothing and changed
-// nothing, when the run has none.
-bool openStepTerminal();
+#include "lesson.h"
+#include "pass_table.h"
 
-// Waits as described above; meant to be TableStyle::beforePassRow. Returns
-// at once when no terminal is open or after Ctrl-D.
-void waitBeforePassRow();
+// The waits of --play, in milliseconds: the default, and the bounds that
+// SECONDS and + and - keep to.
+constexpr int playDefault = 1000;
+constexpr int playFastest = 50;
+constexpr int playSlowest = 60000;
+
+// The wait SECONDS names, in milliseconds: a decimal number of seconds from
+// 0.05 to 60, digits with at most one point among them; 0 for any other
+// text.
+int playMilliseconds(const char* seconds);
+
+// The table of a[0..N-1] as a lesson; playMilliseconds is 0 for --step,
+// or the wait of --play.
+LessonEnd runStepLesson(int* a, int N, const TableStyle& style, int playMilliseconds);

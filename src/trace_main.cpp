@@ -9,6 +9,7 @@
 #include "output.h"
 #include "run_limits.h"
 #include "seed.h"
+#include "step.h"
 #include "terminal_width.h"
 #include "trace_run.h"
 
@@ -228,8 +229,9 @@ constexpr OptionRow<TraceOptions> rows[] = {
          return true;
      }},
     {{'\0', "step"},
-     "wait for Enter at the terminal before each pass row;\n"
-     "Ctrl-D writes the rest without waiting",
+     "show the pass table at the terminal a row at a time:\n"
+     "Enter next, b back, g start, G all, 7 Enter pass 7,\n"
+     "q quit, ? the keys",
      [](TraceOptions& o, const char*, int, Complaint&) {
          o.step = true;
          return true;
@@ -245,6 +247,18 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "draw --input's numbers from the seed S, 0 to 4294967295,\n"
      "instead of the clock's seconds",
      takeSeed<TraceOptions>},
+    {{'\0', "play", Takes::optionalValue, "SECONDS"},
+     "like --step, the next row coming by itself after\n"
+     "SECONDS (1 unless given, 0.05 to 60); Space pauses,\n"
+     "+ and - halve and double the wait",
+     [](TraceOptions& o, const char* seconds, int position, Complaint& complaint) {
+         o.play = seconds == nullptr ? playDefault : playMilliseconds(seconds);
+         return o.play != 0 || complain(complaint,
+                                        position,
+                                        "--play takes a number of seconds from 0.05 to 60, not ",
+                                        seconds,
+                                        "");
+     }},
 };
 
 // Operands wait for the options, so that --letters decides how all of
@@ -255,6 +269,7 @@ constexpr OptionTable<TraceOptions> table{
 int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
+              "   or: insertion-sort-trace --play[=SECONDS] [--color[=WHEN]] [NUMBER...]\n"
               "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
               "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
               "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"

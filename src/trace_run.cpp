@@ -7,6 +7,7 @@
 #include "insertion_sort.h"
 #include "inversions.h"
 #include "keys.h"
+#include "lesson_terminal.h"
 #include "letter_reader.h"
 #include "output.h"
 #include "pass_svg.h"
@@ -44,16 +45,44 @@ bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
                         : readStream(STDIN_FILENO, list, refusal);
 }
 
-// True unless --step was asked for and the run has no terminal to wait at;
-// then says so in one line.
-bool stepTerminalOpen(bool step)
+// The lesson the options ask for, as its option is written; nullptr for
+// none.
+const char* lessonOf(const TraceOptions& options)
 {
-    if (step && !openStepTerminal()) {
-        std::fprintf(
-            stderr, "%s: --step reads Enter from the terminal, and this run has none\n", program);
+    if (options.play != 0) {
+        return "--play";
+    }
+    return options.step ? "--step" : nullptr;
+}
+
+// True unless a lesson was asked for and cannot be given at this run's
+// terminal; then says why in one line.
+bool lessonTerminalOpen(const char* lesson)
+{
+    if (lesson == nullptr) {
+        return true;
+    }
+    const char* const reads = std::strcmp(lesson, "--step") == 0 ? "Enter" : "its keys";
+    switch (openLessonTerminal()) {
+    case TerminalCheck::open:
+        return true;
+    case TerminalCheck::none:
+        std::fprintf(stderr,
+                     "%s: %s reads %s from the terminal, and this run has none\n",
+                     program,
+                     lesson,
+                     reads);
+        return false;
+    case TerminalCheck::notStandardOutput:
+        std::fprintf(stderr,
+                     "%s: %s shows the table at the terminal, and standard output is not the "
+                     "terminal; a run without %s writes the same table to a file or a pipe\n",
+                     program,
+                     lesson,
+                     lesson);
         return false;
     }
-    return true;
+    return false;
 }
 
 // How a message names the format chosen, as the user would have asked.
@@ -107,13 +136,21 @@ bool outputOptionsAgree(const TraceOptions& options)
                      documentWord(options.format));
         return false;
     }
-    if (options.step && (options.quiet || !table)) {
+    const char* const lesson = lessonOf(options);
+    if (options.step && options.play != 0) {
+        std::fprintf(
+            stderr, "%s: --step and --play do not go together: a run gives one lesson\n", program);
+        return false;
+    }
+    if (lesson != nullptr && (options.quiet || !table)) {
         const char* const other = options.quiet ? "-q" : formatOption(options.format);
         std::fprintf(stderr,
-                     "%s: --step and %s do not go together: --step waits before each row of the "
+                     "%s: %s and %s do not go together: %s waits before each row of the "
                      "text table, which %s leaves out\n",
                      program,
+                     lesson,
                      other,
+                     lesson,
                      other);
         return false;
     }
@@ -299,10 +336,17 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     style.keys = options.keys;
     style.tags = tags;
     style.colour = colourOn(options.colour);
-    style.beforePassRow = waitBeforePassRow; // waits only once --step has opened the terminal
     style.width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
     if (options.quiet) {
         sortQuietly(a, tags, N, options.order);
+    } else if (lessonOf(options) != nullptr) {
+        const LessonEnd end = runStepLesson(a, N, style, options.play);
+        if (end == LessonEnd::quit) {
+            return 0; // the table ends where the learner ended it
+        }
+        if (end == LessonEnd::lost) {
+            return finishRun(program, false);
+        }
     } else if (!writePassTable(a, N, style)) {
         return finishRun(program, false);
     }
@@ -372,7 +416,7 @@ void hintAtAFileName(const char* arg, char* message, std::size_t room)
 int runTrace(TraceOptions& options)
 {
     if (!outputOptionsAgree(options) || !inputOptionsAgree(options) ||
-        !stepTerminalOpen(options.step)) {
+        !lessonTerminalOpen(lessonOf(options))) {
         return 2;
     }
     NumberList& list = options.numbers;

@@ -38,6 +38,8 @@ struct TraceOptions {
     // --width=N: the columns the table's rows are folded to, 0 for none.
     bool widthGiven = false;
     int width = 0;
+    // The wait of --play in milliseconds; 0 when it was not asked for.
+    int play = 0;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "lesson_screen.h"
 #include "programs.h"
 #include "run_program.h"
 #include "terminal_session.h"
@@ -27,84 +28,6 @@ std::vector<std::string> withStep(std::vector<std::string> args)
 {
     args.insert(args.begin(), "--step");
     return args;
-}
-
-std::string promptFor(int pass)
-{
-    return "-- pass " + std::to_string(pass) + " next";
-}
-
-// The lines that each row of the table takes, folded or not: the header
-// and the start row take as many each, so the first pass row, the first
-// line after the header whose left part is not blank, comes twice that many
-// lines after the header.
-int linesPerRow(const std::string& table)
-{
-    std::vector<std::string> rows;
-    for (std::size_t at = 0; at < table.size();) {
-        const std::size_t end = std::min(table.find('\n', at), table.size());
-        rows.push_back(table.substr(at, end - at));
-        at = end + 1;
-    }
-    for (std::size_t r = 2; r < rows.size(); ++r) {
-        const std::size_t bar = rows[r].find('|');
-        if (bar != std::string::npos && rows[r].find_first_not_of(" \r", 0) < bar) {
-            return static_cast<int>(r - 1) / 2;
-        }
-    }
-    ADD_FAILURE() << "no pass row in:\n" << table;
-    return 1;
-}
-
-// What the terminal was sent by the run without --step up to the row of
-// pass `pass`: all of it when the table goes elsewhere, else everything up
-// to the end of the start row and the rows of the passes before.
-std::string sentBeforeRow(const std::string& shown, bool tableOnTerminal, int pass)
-{
-    if (!tableOnTerminal) {
-        return shown;
-    }
-    std::size_t at = shown.find("Pass i inserts");
-    EXPECT_NE(at, std::string::npos) << "no table in:\n" << shown;
-    const int rowLines = at == std::string::npos ? 1 : linesPerRow(shown.substr(at));
-    for (int line = 0; line < 1 + (2 + pass - 1) * rowLines && at != std::string::npos; ++line) {
-        at = shown.find('\n', at);
-        at = at == std::string::npos ? at : at + 1;
-    }
-    return shown.substr(0, at);
-}
-
-// The run without --step at a terminal wired the same way, the numbers typed
-// as they are typed in the run with it.
-Ending plainRun(const std::vector<std::string>& args, const Wiring& wiring,
-                const std::string& typed = {})
-{
-    TerminalSession run(traceBinary, args, wiring);
-    run.type(typed);
-    Ending plain = run.finish();
-    EXPECT_EQ(plain.status, 0) << plain.err;
-    return plain;
-}
-
-// Waits for the prompt before the row of pass `pass`, makes sure the run
-// then waits, and checks the screen: what the run without --step shows up
-// to that row, and the prompt where the row is to come.
-void expectWaitingBefore(TerminalSession& run, int pass, const Ending& plain, const Wiring& wiring)
-{
-    ASSERT_TRUE(run.readUntil(promptFor(pass)))
-        << "no prompt for pass " << pass << "; the terminal was sent:\n"
-        << run.shown();
-    EXPECT_TRUE(run.quietFor(200)) << "pass " << pass << " went on without a key:\n" << run.shown();
-
-    const Screen now = screenOf(run.shown(), wiring.width);
-    const Screen before =
-        screenOf(sentBeforeRow(plain.shown, wiring.outputToTerminal, pass), wiring.width);
-    ASSERT_EQ(now.rows().size(), before.rows().size()) << now.text();
-    for (std::size_t r = 0; r + 1 < now.rows().size(); ++r) {
-        EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
-    }
-    EXPECT_EQ(before.rows().back(), "");
-    EXPECT_EQ(now.rows().back().rfind(promptFor(pass), 0), 0U) << now.rows().back();
 }
 
 struct Lesson : cases::Named {
@@ -150,13 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
         Lesson{{"InColour"}, {"--color=always", "3", "1", "2", "4"}, {}, 3, ""},
         Lesson{{"NumbersFromAFile"}, {"--color=never"}, inputFromAFile("3 1 2\n"), 2, ""},
         Lesson{{"NumbersTypedAtTheTerminal"}, {"--color=never"}, {}, 2, "3 1 2\r\x04"},
-        Lesson{{"TableToAFile"}, {"3", "1", "2", "4"}, outputToAFile(), 3, ""},
-        // The rows reach the terminal through cat, in a race with the prompts.
-        Lesson{{"TableThroughAPipe"},
-               {"--color=never", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"},
-               throughCat(),
-               11,
-               ""},
         // Rows and prompt alike are wider than the terminal.
         Lesson{{"NarrowTerminal"}, {"--color=never", "30", "10", "20"}, terminalWide(20), 2, ""},
         // Each row folded into four lines, in colour.
@@ -198,7 +114,7 @@ TEST_P(StepCtrlDTest, WritesTheRestWithoutWaiting)
 INSTANTIATE_TEST_SUITE_P(Step, StepCtrlDTest,
                          testing::Values(EarlyEnd{{"AtTheFirstPass"}, 1, {}},
                                          EarlyEnd{{"AtTheThirdPass"}, 3, {}},
-                                         EarlyEnd{{"TableToAFile"}, 2, outputToAFile()}),
+                                         EarlyEnd{{"NarrowTerminal"}, 2, terminalWide(20)}),
                          cases::ByName());
 
 struct Interruption : cases::Named {
@@ -241,24 +157,6 @@ INSTANTIATE_TEST_SUITE_P(Step, StepSignalTest,
                                          Interruption{{"Terminated"}, nullptr, SIGTERM},
                                          Interruption{{"HungUp"}, nullptr, SIGHUP}),
                          cases::ByName());
-
-// A reader of the table that goes away while the run waits ends it by
-// SIGPIPE, as it would end it without --step, and the terminal is put back.
-TEST(StepPipe, AReaderGoneAwayPutsTheTerminalBack)
-{
-    Wiring wiring;
-    wiring.outputToAPipe = true;
-    TerminalSession run(traceBinary, {"--step", "4", "1", "3", "2", "5"}, wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
-    EXPECT_FALSE(sameSettings(run.settingsNow(), run.settingsBefore()));
-    run.closeOutputPipe();
-    run.type("\r");
-    const Ending ended = run.finish();
-    EXPECT_TRUE(WIFSIGNALED(ended.status) && WTERMSIG(ended.status) == SIGPIPE)
-        << "status " << ended.status;
-    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
-    EXPECT_EQ(ended.err, "");
-}
 
 // The terminal opened for the keys never stands in for a closed standard
 // stream: the run fails as it fails without --step.
@@ -335,10 +233,35 @@ constexpr const char* pictureStep =
     "insertion-sort-trace: --step and --svg do not go together: --step waits before each row of "
     "the text table, which --svg leaves out\n";
 
+constexpr const char* stepElsewhere =
+    "insertion-sort-trace: --step shows the table at the terminal, and standard output is not the "
+    "terminal; a run without --step writes the same table to a file or a pipe\n";
+constexpr const char* playElsewhere =
+    "insertion-sort-trace: --play shows the table at the terminal, and standard output is not the "
+    "terminal; a run without --play writes the same table to a file or a pipe\n";
+
+Wiring outputToAPipe()
+{
+    Wiring wiring;
+    wiring.outputToAPipe = true;
+    return wiring;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Step, StepUsageTest,
     testing::Values(
         Refusal{{"NoTerminal"}, {"--step", "3", "1", "2"}, withoutTerminal(), noTerminal},
+        Refusal{{"PlayWithoutTerminal"},
+                {"--play", "3", "1", "2"},
+                withoutTerminal(),
+                "insertion-sort-trace: --play reads its keys from the terminal, and this run has "
+                "none\n"},
+        // A pager or tee would read the table while the lesson has the
+        // terminal's settings; so a lesson is for the terminal alone.
+        Refusal{{"TableToAFile"}, {"--step", "3", "1", "2", "4"}, outputToAFile(), stepElsewhere},
+        Refusal{{"TableThroughAPipe"}, {"--step", "3", "1", "2"}, throughCat(), stepElsewhere},
+        Refusal{{"TableToAPipe"}, {"--step", "3", "1", "2"}, outputToAPipe(), stepElsewhere},
+        Refusal{{"PlayToAFile"}, {"--play=2", "3", "1", "2"}, outputToAFile(), playElsewhere},
         Refusal{{"NoTerminalNumbersFromAFile"}, {"--step"}, withoutTerminal("3 1 2\n"), noTerminal},
         Refusal{{"QuietAtATerminal"}, {"-q", "--step", "3", "1", "2"}, outputToAFile(), quietStep},
         Refusal{{"QuietAfterStep"}, {"--step", "--quiet", "3"}, {}, quietStep},
@@ -364,12 +287,14 @@ public:
         run("kill-server");
     }
 
-    // What the pane shows, a line for each of its rows, trailing blanks cut.
-    [[nodiscard]] std::string capture() const
+    // What the pane shows, a line for each of its rows, trailing blanks cut;
+    // withHistory, the lines above it that it has scrolled away as well.
+    [[nodiscard]] std::string capture(bool withHistory = false) const
     {
         std::string shown;
+        const std::string from = withHistory ? " -S -" : "";
         std::FILE* pipe =
-            popen(("tmux -L " + server_ + " capture-pane -p 2>/dev/null").c_str(), "r");
+            popen(("tmux -L " + server_ + " capture-pane -p" + from + " 2>/dev/null").c_str(), "r");
         if (pipe == nullptr) {
             return shown;
         }
@@ -391,6 +316,12 @@ public:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
+    }
+
+    // The window changes size, as a user's would.
+    void resize(int columns) const
+    {
+        run("resize-window -x " + std::to_string(columns));
     }
 
     void press(const std::string& key) const
@@ -535,6 +466,62 @@ TEST(StepInTmux, CtrlZHandsTheTerminalBackUntilFg)
     for (const char* name : {"/before", "/stopped", "/after", "/status"}) {
         std::remove((at + name).c_str());
     }
+    rmdir(directory);
+}
+
+// Back, forth and a window narrowed and widened again while a prompt
+// stands, on a real terminal's screen, which wraps a line anew when its
+// width changes: each wait shows the rows it should, and End leaves the
+// pane as the plain run does.
+TEST(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2", "5"};
+    const Outcome plain = runProgram(traceBinary, {numbers});
+    ASSERT_EQ(plain.exitStatus, 0);
+    const auto waitingBefore = [&](int pass) {
+        return asCaptured(sentBeforeRow(plain.out, true, pass) + "-- pass " + std::to_string(pass) +
+                          " of 4: Enter next, b back, q quit, ? keys --\n");
+    };
+
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    std::string command = std::string(traceBinary) + " --step";
+    for (const std::string& number : numbers) {
+        command += " " + number;
+    }
+    command += "; echo $? >" + at + "/status; sleep 120";
+    {
+        const TmuxPane pane(command);
+        ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
+        pane.press("Enter Enter Enter");
+        ASSERT_TRUE(pane.waitFor(promptFor(4))) << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(4));
+        pane.press("b");
+        ASSERT_TRUE(pane.waitFor(promptFor(3))) << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(3));
+        pane.press("Left");
+        ASSERT_TRUE(pane.waitFor(promptFor(2))) << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(2));
+
+        pane.resize(30);
+        ASSERT_TRUE(pane.waitFor("-- pass 2 of 4: Enter next, b\n")) << pane.capture();
+        pane.resize(100);
+        ASSERT_TRUE(pane.waitFor("q quit, ? keys --")) << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(2));
+        pane.press("3 Enter");
+        ASSERT_TRUE(pane.waitFor(promptFor(4))) << pane.capture();
+        pane.press("Home");
+        ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(1));
+        pane.press("End");
+        EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), asCaptured(plain.out));
+    }
+    std::remove((at + "/status").c_str());
     rmdir(directory);
 }
 

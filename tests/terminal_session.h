@@ -5,6 +5,7 @@
 // reads what the terminal was sent; and a small model of a terminal's screen
 // to read that on.
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -28,13 +29,22 @@
 // The screen of a terminal as the bytes sent to it leave it. It knows what
 // the programs under test may send: printable ASCII, put at the cursor and
 // wrapped at the width; "\r", to the line's start; "\n", a line down in the
-// same column; "\x1b[K", the line erased from the cursor on; and SGR
-// sequences, which only colour. Anything else is kept in notUnderstood, so a
+// same column; "\x1b[K", the line erased from the cursor on; "\x1b[NA", N
+// lines up (1 without N), no further than the first; "\x1b[J", the screen
+// erased from the cursor on; and SGR sequences, which only colour. The
+// screen has no height: every row written stays, as it does in a terminal's
+// scrollback. A resize changes where later text wraps and leaves the rows
+// as they are. Anything else is kept in notUnderstood, so a
 // test sees it rather than a screen that a real terminal would not show.
 class Screen {
 public:
     explicit Screen(int width) : width_(width)
     {
+    }
+
+    void resize(int width)
+    {
+        width_ = width;
     }
 
     void apply(const std::string& bytes)
@@ -118,10 +128,19 @@ private:
                 if (bytes[end] == 'm') {
                     return end;
                 }
-                if (bytes[end] == 'K' && (parameters.empty() || parameters == "0")) {
+                const bool toTheEnd = parameters.empty() || parameters == "0";
+                if ((bytes[end] == 'K' || bytes[end] == 'J') && toTheEnd) {
                     if (rows_[row_].size() > column_) {
                         rows_[row_].resize(column_);
                     }
+                    if (bytes[end] == 'J') {
+                        rows_.resize(row_ + 1);
+                    }
+                    return end;
+                }
+                if (bytes[end] == 'A' && parameters.find(';') == std::string::npos) {
+                    const std::size_t up = parameters.empty() ? 1 : std::stoul(parameters);
+                    row_ -= std::min(up, row_);
                     return end;
                 }
             }
@@ -406,6 +425,15 @@ public:
     [[nodiscard]] const termios& settingsBefore() const
     {
         return before_;
+    }
+
+    // The window changes size, as a user's would: the run gets SIGWINCH.
+    void resize(int columns) const
+    {
+        winsize size{};
+        size.ws_col = static_cast<unsigned short>(columns);
+        size.ws_row = 50;
+        ioctl(master_, TIOCSWINSZ, &size);
     }
 
     void signal(int number) const

@@ -1,0 +1,50 @@
+#pragma once
+
+// The keys of a lesson at the terminal, as they arrive from it byte by byte
+// with the terminal in its raw mode: a printable key is its own byte, the
+// arrow, Home and End keys come as escape sequences (CSI or SS3, as
+// terminals in their normal or application mode send them), and the rest
+// are control bytes. What each key does is the lesson's to say; here a key
+// is only told from the others.
+
+enum class Key {
+    none,  // no key yet: the middle of a sequence, or one of no meaning
+    enter, // Enter (CR or LF)
+    space,
+    right, // →
+    left,  // ←
+    home,
+    end,
+    backspace, // Backspace (DEL or Ctrl-H)
+    endOfFile, // Ctrl-D, or the terminal's own end-of-file key
+    character, // any other printable byte: KeyDecoder::character() says which
+};
+
+// Turns the bytes of the terminal into keys. A sequence it does not know is
+// swallowed whole, so that no part of it is taken for a key of its own; a
+// lone Esc is forgotten when the next byte is no sequence's.
+class KeyDecoder {
+public:
+    // endOfFile is the terminal's end-of-file byte (VEOF), or 0 for none.
+    explicit KeyDecoder(char endOfFile = '\0') : endOfFile_(endOfFile)
+    {
+    }
+
+    Key feed(char byte);
+
+    // The printable byte of the last Key::character.
+    [[nodiscard]] char character() const
+    {
+        return character_;
+    }
+
+private:
+    Key plain(char byte);
+    [[nodiscard]] Key sequenceEnd(char byte) const;
+
+    enum class State { plain, escape, csi, ss3 };
+    State state_ = State::plain;
+    int parameter_ = 0; // the first number of a CSI sequence, as in "ESC [ 1 ~"
+    char endOfFile_;
+    char character_ = '\0';
+};
