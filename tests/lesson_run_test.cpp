@@ -99,6 +99,24 @@ INSTANTIATE_TEST_SUITE_P(Step, StepLastTest,
                                          LastKey{{"EnterThroughTheLast"}, "\r\r\r\r"}),
                          cases::ByName());
 
+// Back and forth in the other order: the rows made again are those of the
+// ascending sort.
+TEST(StepKeys, GoBackAndForthInAscendingOrder)
+{
+    const std::vector<std::string> args{"--ascending", "--color=never", "4", "1", "3", "2", "5"};
+    const Wiring wiring;
+    const Ending plain = plainRun(args, wiring);
+    TerminalSession run(traceBinary, with("--step", args), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type("\r\r\rbb\r");
+    expectSettledBefore(run, 3, plain, wiring);
+    run.type("G");
+    const Ending stepped = run.finish();
+    EXPECT_EQ(stepped.status, 0) << stepped.err;
+    EXPECT_EQ(screenOf(stepped.shown, wiring.width).text(),
+              screenOf(plain.shown, wiring.width).text());
+}
+
 // q ends the lesson where it stands: the rows shown stay, the prompt goes,
 // nothing more is written and the run is done.
 TEST(StepQuit, LeavesTheRowsShownAndNothingMore)

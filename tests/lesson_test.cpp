@@ -3,6 +3,7 @@
 // passes moves a list back and forth between them, and the terminal's bytes
 // make the keys they should.
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt199
 
     int at = N - 1; // the list is as pass `at` left it
     for (int step = 0; step < 3 * N; ++step) {
-        const int to = 1 + static_cast<int>(random() % static_cast<unsigned>(N - 1));
+        const int to = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, N - 1)));
         const bool inTurn = step % 2 == 0 && at + 1 < N;
         const int target = inTurn ? at + 1 : to;
         while (at > target) {
@@ -73,7 +74,7 @@ void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt199
         const Pass& p = record[static_cast<std::size_t>(at)];
         const std::string row = flushedBy([&] { table.writeRow(a.data(), p); });
         // Title, header, start row, then a row a pass.
-        const std::string& want = plain[static_cast<std::size_t>(3 + at)];
+        const std::string& want = plain[3 + static_cast<std::size_t>(at)];
         ASSERT_EQ(row, want + "\n") << "pass " << at << " at step " << step;
         EXPECT_EQ(table.screenLines(p, columnsOf(want)), 1) << "pass " << at;
     }
@@ -91,6 +92,7 @@ TEST(LessonRows, AreThePlainRowsInAnyOrder)
         const int span = run % 3 == 0 ? 3 : (run % 3 == 1 ? 200 : 2000000000);
         std::uniform_int_distribution<int> draw(-span / 2, span / 2);
         std::vector<int> input;
+        input.reserve(static_cast<std::size_t>(N));
         for (int k = 0; k < N; ++k) {
             input.push_back(draw(random));
         }

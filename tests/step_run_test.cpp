@@ -71,6 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                11,
                ""},
         Lesson{{"InColour"}, {"--color=always", "3", "1", "2", "4"}, {}, 3, ""},
+        Lesson{{"Ascending"}, {"--ascending", "--color=never", "3", "1", "2", "4"}, {}, 3, ""},
         Lesson{{"NumbersFromAFile"}, {"--color=never"}, inputFromAFile("3 1 2\n"), 2, ""},
         Lesson{{"NumbersTypedAtTheTerminal"}, {"--color=never"}, {}, 2, "3 1 2\r\x04"},
         // Rows and prompt alike are wider than the terminal.
