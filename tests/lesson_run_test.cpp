@@ -99,23 +99,39 @@ INSTANTIATE_TEST_SUITE_P(Step, StepLastTest,
                                          LastKey{{"EnterThroughTheLast"}, "\r\r\r\r"}),
                          cases::ByName());
 
-// Back and forth in the other order: the rows made again are those of the
-// ascending sort.
-TEST(StepKeys, GoBackAndForthInAscendingOrder)
+// Back and forth in the other order, with letters and with tags: the rows
+// made again are those of that sort, and the tags go back with their keys.
+struct Shown : cases::Named {
+    std::vector<std::string> args;
+};
+
+class StepKeysShownTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(StepKeysShownTest, GoBackAndForthAsThePlainTableShowsThem)
 {
-    const std::vector<std::string> args{"--ascending", "--color=never", "4", "1", "3", "2", "5"};
+    const std::vector<std::string>& args = GetParam().args;
     const Wiring wiring;
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, with("--step", args), wiring);
     ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
     run.type("\r\r\rbb\r");
     expectSettledBefore(run, 3, plain, wiring);
-    run.type("G");
+    run.type("3\rg2\rG");
     const Ending stepped = run.finish();
     EXPECT_EQ(stepped.status, 0) << stepped.err;
     EXPECT_EQ(screenOf(stepped.shown, wiring.width).text(),
               screenOf(plain.shown, wiring.width).text());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StepKeysShownTest,
+    testing::Values(Shown{{"Ascending"}, {"--ascending", "--color=never", "4", "1", "3", "2", "5"}},
+                    Shown{{"Tags"}, {"--tags", "--color=never", "3", "1", "3", "9", "3", "1"}},
+                    Shown{{"LettersWithTags"},
+                          {"--letters", "--tags", "--color=never", "b", "a", "b", "c", "a", "d"}},
+                    Shown{{"AscendingInColour"},
+                          {"--ascending", "--color=always", "2", "1", "3", "1", "5", "4"}}),
+    cases::ByName());
 
 // q ends the lesson where it stands: the rows shown stay, the prompt goes,
 // nothing more is written and the run is done.
