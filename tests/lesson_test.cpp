@@ -20,10 +20,8 @@
 namespace {
 
 // The lines of the plain table of input, as writePassTable writes them.
-std::vector<std::string> plainTable(std::vector<int> input, bool colour)
+std::vector<std::string> plainTable(std::vector<int> input, const TableStyle& style)
 {
-    TableStyle style;
-    style.colour = colour;
     return lines(
         flushedBy([&] { writePassTable(input.data(), static_cast<int>(input.size()), style); }));
 }
@@ -42,23 +40,42 @@ int columnsOf(const std::string& row)
     return columns;
 }
 
+// The lines a row takes on a screen that wide, the screen wrapping each
+// line wider than it.
+int screenLinesOf(const std::string& row, int screen)
+{
+    int taken = 0;
+    for (const std::string& line : lines(row)) {
+        const int columns = columnsOf(line);
+        taken += columns <= screen ? 1 : (columns + screen - 1) / screen;
+    }
+    return taken;
+}
+
 // Runs every pass of the sort of input, recording it; then, from the
 // sorted list, walks back and forth over the passes at random, writing the
 // row of each pass reached from the list the record brings it to, and
-// checks each row against the plain table's row of that pass.
-void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt19937& random)
+// checks each row against the plain table's row of that pass, folded to
+// width (0: not at all), and the lines it takes on screens of several
+// widths.
+void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt19937& random,
+                          int width = 0)
 {
     const int N = static_cast<int>(input.size());
-    const std::vector<std::string> plain = plainTable(input, colour);
+    TableStyle style;
+    style.colour = colour;
+    style.width = width;
+    const std::vector<std::string> plain = plainTable(input, style);
     std::vector<int> a = input;
     std::vector<Pass> record(1);
     for (int i = 1; i < N; ++i) {
         record.push_back(runPass(a.data(), i));
     }
-    TableStyle style;
-    style.colour = colour;
     PassTable table(input.data(), N, style);
-    flushedBy([&] { table.writeHead(input.data()); });
+    // After the empty line and the title, the header and the start row,
+    // which take as many lines as a pass row.
+    const std::size_t headLines = lines(flushedBy([&] { table.writeHead(input.data()); })).size();
+    const std::size_t perRow = (headLines - 2) / 2;
 
     int at = N - 1; // the list is as pass `at` left it
     for (int step = 0; step < 3 * N; ++step) {
@@ -73,10 +90,18 @@ void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt199
         }
         const Pass& p = record[static_cast<std::size_t>(at)];
         const std::string row = flushedBy([&] { table.writeRow(a.data(), p); });
-        // Title, header, start row, then a row a pass.
-        const std::string& want = plain[3 + static_cast<std::size_t>(at)];
-        ASSERT_EQ(row, want + "\n") << "pass " << at << " at step " << step;
-        EXPECT_EQ(table.screenLines(p, columnsOf(want)), 1) << "pass " << at;
+        // The empty line, the title, the header, the start row, then a row
+        // a pass.
+        std::string want;
+        for (std::size_t line = 0; line < perRow; ++line) {
+            want += plain[2 + (1 + static_cast<std::size_t>(at)) * perRow + line] + "\n";
+        }
+        ASSERT_EQ(row, want) << "pass " << at << " at step " << step;
+        const int widest = columnsOf(lines(row).front());
+        for (const int screen : {1000000, widest, widest - 1, widest / 2, 7, 1}) {
+            EXPECT_EQ(table.screenLines(p, screen), screenLinesOf(row, screen))
+                << "pass " << at << " on a screen " << screen << " wide";
+        }
     }
     while (at > 0) {
         undoPass(a.data(), record[static_cast<std::size_t>(at--)]);
@@ -97,7 +122,9 @@ TEST(LessonRows, AreThePlainRowsInAnyOrder)
             input.push_back(draw(random));
         }
         SCOPED_TRACE(testing::Message() << "run " << run);
-        expectRowsInAnyOrder(input, run % 2 == 0, random);
+        // Every third table folded to a screen of 30 to 60 columns.
+        const int width = run % 3 == 2 ? 30 + static_cast<int>(random() % 31) : 0;
+        expectRowsInAnyOrder(input, run % 2 == 0, random, width);
         if (HasFatalFailure()) {
             return;
         }
@@ -118,6 +145,7 @@ TEST(LessonRows, AreThePlainRowsOnTheExtremes)
         expectRowsInAnyOrder(descending, colour, random);
         expectRowsInAnyOrder({2, 1}, colour, random);
         expectRowsInAnyOrder({1, 2}, colour, random);
+        expectRowsInAnyOrder(ascending, colour, random, 40);
     }
 }
 
