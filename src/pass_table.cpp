@@ -373,8 +373,7 @@ TableWidths tableWidths(const int* a, int N, KeyStyle keys, const int* tags)
 
 PassTable::PassTable(const int* a, int N, const TableStyle& style)
     : widths_(tableWidths(a, N, style.keys, style.tags)), N_(N), keys_(style.keys),
-      tags_(style.tags), colour_(style.colour), fold_(tableFold(widths_, N, style.width)),
-      first_(N)
+      tags_(style.tags), colour_(style.colour), fold_(tableFold(widths_, N, style.width)), first_(N)
 {
 }
 
