@@ -278,11 +278,17 @@ void writeDescription(const int* start, const int* tags, int N, Order order, Key
     }
     writeText(". The header row gives the positions 0 to ");
     writeInteger(N - 1);
-    writeText(", the next row the numbers as given, and the row of pass i the list after pass i"
-              " with the pass's compares and swaps: its key, the number that stood at position"
-              " i, in red and bold at the position j where it landed, the numbers it moved one"
-              " place right in black, and the rest in light grey. The last row gives the total"
-              " compares and swaps.</desc>");
+    const char* const one = keys.letters ? "letter" : "number";
+    const char* const many = keys.letters ? "letters" : "numbers";
+    writeText(", the next row the ");
+    writeText(many);
+    writeText(" as given, and the row of pass i the list after pass i with the pass's compares"
+              " and swaps: its key, the ");
+    writeText(one);
+    writeText(" that stood at position i, in red and bold at the position j where it landed, the ");
+    writeText(many);
+    writeText(" it moved one place right in black, and the rest in light grey. The last row"
+              " gives the total compares and swaps.</desc>");
     endLine();
 }
 

@@ -31,7 +31,7 @@ bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& c
                           : readArgument(arg, position, options.numbers, refusal);
     if (!read) {
         std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
-        hintAtAFileName(arg, complaint.text, sizeof complaint.text);
+        hintAtAFileName(arg, complaint.text, sizeof complaint.text, options.keys.letters);
         return false;
     }
     return true;

@@ -392,7 +392,7 @@ NameForm shellForm(const char* name)
 
 } // namespace
 
-void hintAtAFileName(const char* arg, char* message, std::size_t room)
+void hintAtAFileName(const char* arg, char* message, std::size_t room, bool letters)
 {
     struct stat status {};
     if (stat(arg, &status) != 0 || S_ISDIR(status.st_mode)) {
@@ -406,8 +406,10 @@ void hintAtAFileName(const char* arg, char* message, std::size_t room)
     const std::size_t used = std::strlen(message);
     std::snprintf(message + used,
                   room - used,
-                  "; to read numbers from a file, use %s < %s%s%s",
+                  "; to read %s from a file, use %s%s < %s%s%s",
+                  letters ? "letters" : "numbers",
                   program,
+                  letters ? " --letters" : "",
                   quote,
                   arg,
                   quote);

@@ -47,9 +47,10 @@ struct TraceOptions {
 
 // When arg, an argument refused as numbers, names a file that exists and
 // is not a folder, ends message (of room bytes) with "; to read numbers
-// from a file, use insertion-sort-trace < ARG", ARG as a shell reads it
-// back; a name that cannot be shown so safely gets no hint.
-void hintAtAFileName(const char* arg, char* message, std::size_t room);
+// from a file, use insertion-sort-trace < ARG" (with letters, "; to read
+// letters from a file, use insertion-sort-trace --letters < ARG"), ARG as a
+// shell reads it back; a name that cannot be shown so safely gets no hint.
+void hintAtAFileName(const char* arg, char* message, std::size_t room, bool letters = false);
 
 // Refuses options that cannot go together, reads standard input when no
 // numbers were given, and writes the run. Returns its exit status: 2 for

@@ -390,6 +390,13 @@ TEST(TraceHints, AFileNameArgumentIsShownHowToReadIt)
         EXPECT_EQ(run.out, "") << argument;
         EXPECT_EQ(run.err, "insertion-sort-trace: argument 2: " + message + "\n");
     }
+    // With --letters the hint keeps the option the file needs.
+    const Outcome letters = runProgram(traceBinary, Invocation({"--letters", at + "/scores.csv"}));
+    EXPECT_EQ(letters.exitStatus, 2);
+    EXPECT_EQ(letters.err,
+              "insertion-sort-trace: argument 2, column 1: \"/\" is not a letter; to read letters "
+              "from a file, use insertion-sort-trace --letters < " +
+                  at + "/scores.csv\n");
     std::filesystem::remove_all(at);
 }
 
