@@ -30,6 +30,8 @@ CASES = [
     ("JSON of 300 numbers", ["--format=json", *map(str, range(300, 0, -1))], "document"),
     ("page of 300 numbers", ["--format=html", *map(str, range(1, 301))], "document"),
     ("page of 3 numbers", ["--format=html", "3", "1", "2"], "document"),
+    ("LaTeX of 300 numbers", ["--format=latex", *map(str, range(1, 301))], "document"),
+    ("LaTeX document of 3 numbers", ["--format=latex", "--standalone", "3", "1", "2"], "document"),
     ("transcript of 300 numbers", list(map(str, range(1, 301))), "lines"),
     ("transcript in colour", ["--color=always", *map(str, range(1, 101))], "lines"),
     ("transcript with -q", ["-q", *map(str, range(1, 101))], "lines"),
