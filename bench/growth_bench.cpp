@@ -36,8 +36,8 @@ void sortGrowth(benchmark::State& state, Input kind)
     if (compareCount != expected.compares || swapCount != expected.swaps) {
         state.SkipWithError("the counts of one sort disagree with their closed form");
     }
-    state.counters["compares"] = compareCount;
-    state.counters["swaps"] = swapCount;
+    state.counters["compares"] = static_cast<double>(compareCount);
+    state.counters["swaps"] = static_cast<double>(swapCount);
     state.SetComplexityN(N);
 }
 

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-int compareCount = 0;
-int swapCount = 0;
+long long compareCount = 0;
+long long swapCount = 0;
 
 int compare(int a, int b)
 {

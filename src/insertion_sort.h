@@ -7,9 +7,10 @@
 
 // The work of the sort: every call of compare and every element move. They
 // start at zero, only the sort makes them grow, and nothing resets them, so
-// two sorts in a row add up.
-extern int compareCount;
-extern int swapCount;
+// two sorts in a row add up. Wider than an int: a sort of 100,000 numbers
+// makes up to 4,999,950,000 compares.
+extern long long compareCount;
+extern long long swapCount;
 
 // Three-way comparison, counted: 1 if a > b, -1 if a < b, 0 if equal. It
 // compares rather than subtracts, so no pair of values can overflow.

@@ -64,6 +64,20 @@ struct NumberOption {
 bool takeNumber(const NumberOption& number, const char* text, int position, bool& given,
                 unsigned long long& value, Complaint& complaint);
 
+// takeNumber into a field of the number's own type, which holds every
+// value from smallest to largest.
+template <typename Number>
+bool takeNumberInto(const NumberOption& number, const char* text, int position, bool& given,
+                    Number& field, Complaint& complaint)
+{
+    unsigned long long value = 0;
+    if (!takeNumber(number, text, position, given, value, complaint)) {
+        return false;
+    }
+    field = static_cast<Number>(value);
+    return true;
+}
+
 // One option of a program. take sets it into the options from its value,
 // or refuses it: the value is nullptr for an option that takes none, for an
 // optional value not given, and for a required value missing at the end of

@@ -350,10 +350,11 @@ RowFold tableFold(const TableWidths& widths, int N, int width)
 
 Pass runPass(int* a, int i, Order order)
 {
-    const int compares = compareCount;
-    const int swaps = swapCount;
+    const long long compares = compareCount;
+    const long long swaps = swapCount;
     const int j = insertKey(a, i, order);
-    return {i, j, compareCount - compares, swapCount - swaps};
+    // One pass costs at most i compares and i + 1 moves.
+    return {i, j, static_cast<int>(compareCount - compares), static_cast<int>(swapCount - swaps)};
 }
 
 TableWidths tableWidths(const int* a, int N, KeyStyle keys, const int* tags)

@@ -18,10 +18,5 @@ constexpr NumberOption seedOption{"--seed", "seed", "S", 0, largestSeed};
 template <typename Options>
 bool takeSeed(Options& options, const char* value, int position, Complaint& complaint)
 {
-    unsigned long long seed = 0;
-    if (!takeNumber(seedOption, value, position, options.seeded, seed, complaint)) {
-        return false;
-    }
-    options.seed = static_cast<unsigned>(seed);
-    return true;
+    return takeNumberInto(seedOption, value, position, options.seeded, options.seed, complaint);
 }

@@ -76,28 +76,36 @@ bool takeInput(TraceOptions& options, const char* value, int position, Complaint
     return complain(complaint, position, words, std::strchr(value, '=') + 1, " (see --help)");
 }
 
-// The work of a row whose value is an int within the option's bounds.
-bool takeInt(const NumberOption& option, const char* value, int position, bool& given, int& field,
-             Complaint& complaint)
-{
-    unsigned long long number = 0;
-    if (!takeNumber(option, value, position, given, number, complaint)) {
-        return false;
-    }
-    field = static_cast<int>(number);
-    return true;
-}
-
 bool takeCount(TraceOptions& options, const char* value, int position, Complaint& complaint)
 {
     constexpr NumberOption countOption{"-n", "count", "N", 1, maxNumbers};
-    return takeInt(countOption, value, position, options.countGiven, options.count, complaint);
+    return takeNumberInto(
+        countOption, value, position, options.countGiven, options.count, complaint);
+}
+
+bool takeDoubling(TraceOptions& options, const char* value, int position, Complaint& complaint)
+{
+    if (options.doubling) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: a second --doubling: a run has one (see --help)",
+                      position);
+        return false;
+    }
+    options.doubling = true;
+    if (value == nullptr) {
+        return true;
+    }
+    constexpr NumberOption largestOption{"--doubling", "largest size", "MAX", 1, largestDoublingN};
+    return takeNumberInto(
+        largestOption, value, position, options.doublingMaxGiven, options.doublingMax, complaint);
 }
 
 bool takeWidth(TraceOptions& options, const char* value, int position, Complaint& complaint)
 {
     constexpr NumberOption widthOption{"--width", "width", "N", 0, widestScreen};
-    return takeInt(widthOption, value, position, options.widthGiven, options.width, complaint);
+    return takeNumberInto(
+        widthOption, value, position, options.widthGiven, options.width, complaint);
 }
 
 // The formats of --format, by the names it takes.
@@ -259,6 +267,12 @@ constexpr OptionRow<TraceOptions> rows[] = {
                                         seconds,
                                         "");
      }},
+    {{'\0', "doubling", Takes::optionalValue, "MAX"},
+     "with --input, sort its kind at N, 2N, 4N, ... up to MAX\n"
+     "(10000 without it, 100000 at most) and write a row a size\n"
+     "with the ratio of its compares to the last; with --svg,\n"
+     "plot compares against N",
+     takeDoubling},
 };
 
 // Operands wait for the options, so that --letters decides how all of
@@ -268,15 +282,17 @@ constexpr OptionTable<TraceOptions> table{
 
 int writeHelp()
 {
-    writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
-              "   or: insertion-sort-trace --play[=SECONDS] [--color[=WHEN]] [NUMBER...]\n"
-              "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
-              "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
-              "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
-              "counted insertion sort and shows every pass as one row of a table, the work done\n"
-              "and the inversions of the input.\n"
-              "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
-              "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n");
+    writeText(
+        "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
+        "   or: insertion-sort-trace --play[=SECONDS] [--color[=WHEN]] [NUMBER...]\n"
+        "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
+        "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
+        "   or: insertion-sort-trace [--svg] --doubling[=MAX] --input=KIND [-n N] [--seed S]\n"
+        "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
+        "counted insertion sort and shows every pass as one row of a table, the work done\n"
+        "and the inversions of the input.\n"
+        "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
+        "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n");
     writeOptionsHelp(table);
     return finishRun(program, true);
 }

@@ -1,5 +1,6 @@
 #include "trace_run.h"
 
+#include "doubling_run.h"
 #include "format_html.h"
 #include "format_json.h"
 #include "format_latex.h"
@@ -186,13 +187,72 @@ bool inputOptionsAgree(const TraceOptions& options)
     return true;
 }
 
+// False, after saying why in one line, when --doubling has no kind to make
+// its lists of, no table to leave out or wait in, or a first size past its
+// largest.
+bool doublingOptionsAgree(const TraceOptions& options)
+{
+    if (!options.inputGiven) {
+        std::fprintf(stderr,
+                     "%s: --doubling goes with --input=KIND, the lists it makes (see --help)\n",
+                     program);
+        return false;
+    }
+    if (options.quiet || options.step) {
+        const char* const other = options.quiet ? "-q" : "--step";
+        std::fprintf(stderr,
+                     "%s: --doubling and %s do not go together: --doubling writes no pass table "
+                     "(see --help)\n",
+                     program,
+                     other);
+        return false;
+    }
+    if (options.format == Format::markdown || options.format == Format::json) {
+        std::fprintf(stderr,
+                     "%s: --doubling and %s do not go together: --doubling writes its table, or "
+                     "with --svg its plot (see --help)\n",
+                     program,
+                     formatOption(options.format));
+        return false;
+    }
+    if (options.count > options.doublingMax) {
+        std::fprintf(stderr,
+                     "%s: --doubling=%d is less than the first size, N = %d (see --help)\n",
+                     program,
+                     options.doublingMax,
+                     options.count);
+        return false;
+    }
+    return true;
+}
+
+// The seed of a made list: the one given, or the clock's seconds, as the
+// demonstration's is.
+unsigned listSeed(const TraceOptions& options)
+{
+    return options.seeded ? options.seed : static_cast<unsigned>(std::time(nullptr));
+}
+
+// --doubling: the experiment from the first size up, instead of one list.
+int runDoublingOptions(const TraceOptions& options)
+{
+    if (!doublingOptionsAgree(options)) {
+        return 2;
+    }
+    DoublingPlan plan;
+    plan.choice = options.input;
+    plan.order = options.order;
+    plan.seed = listSeed(options);
+    plan.firstN = options.count;
+    plan.largestN = options.doublingMax;
+    return runDoublingTrace(plan, options.format == Format::svg, program);
+}
+
 // The list of --input, in place of one read; the seed is the clock's
 // seconds without --seed, as the demonstration's is.
 void makeList(TraceOptions& options)
 {
-    if (!options.seeded) {
-        options.seed = static_cast<unsigned>(std::time(nullptr));
-    }
+    options.seed = listSeed(options);
     makeInput(options.input, options.count, options.seed, options.order, options.numbers.values);
     options.numbers.count = options.count;
 }
@@ -417,6 +477,9 @@ void hintAtAFileName(const char* arg, char* message, std::size_t room, bool lett
 
 int runTrace(TraceOptions& options)
 {
+    if (options.doubling) {
+        return inputOptionsAgree(options) ? runDoublingOptions(options) : 2;
+    }
     if (!outputOptionsAgree(options) || !inputOptionsAgree(options) ||
         !lessonTerminalOpen(lessonOf(options))) {
         return 2;

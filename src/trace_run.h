@@ -8,6 +8,7 @@
 // input leaves it empty.
 
 #include "colour.h"
+#include "doubling.h"
 #include "input_kinds.h"
 #include "keys.h"
 #include "number_reader.h"
@@ -40,6 +41,10 @@ struct TraceOptions {
     int width = 0;
     // The wait of --play in milliseconds; 0 when it was not asked for.
     int play = 0;
+    // --doubling[=MAX]: the experiment instead of one list.
+    bool doubling = false;
+    bool doublingMaxGiven = false;
+    int doublingMax = defaultDoublingMax;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

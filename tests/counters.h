@@ -6,16 +6,16 @@
 // resets them, so a test reads how much they have grown since.
 class CounterSnapshot {
 public:
-    [[nodiscard]] int compares() const
+    [[nodiscard]] long long compares() const
     {
         return compareCount - compares_;
     }
-    [[nodiscard]] int swaps() const
+    [[nodiscard]] long long swaps() const
     {
         return swapCount - swaps_;
     }
 
 private:
-    int compares_ = compareCount;
-    int swaps_ = swapCount;
+    long long compares_ = compareCount;
+    long long swaps_ = swapCount;
 };
