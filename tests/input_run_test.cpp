@@ -147,20 +147,23 @@ INSTANTIATE_TEST_SUITE_P(
             {"Largest"}, {"--input=reversed", "-n", "10000", "-q"}, "Input: reversed, N = 10000"}),
     cases::ByName());
 
-// The picture of a made list is the picture of the same numbers typed.
-TEST(InputRun, PictureIsThatOfTheNumbersTyped)
+// The picture and the handouts of a made list are those of the same
+// numbers typed: a document has no Input line.
+TEST(InputRun, DocumentsAreThoseOfTheNumbersTyped)
 {
-    const Outcome transcript =
-        runProgram(traceBinary, {{"--input=few=5", "-n", "20", "--seed", "8"}});
-    std::vector<std::string> typed = {"--svg", "--"};
-    for (const std::string& number : listedNumbers(splitMade(transcript).rest)) {
-        typed.push_back(number);
+    const std::vector<std::string> make = {"--input=few=5", "-n", "20", "--seed", "8"};
+    const Outcome transcript = runProgram(traceBinary, {make});
+    const std::vector<std::string> numbers = listedNumbers(splitMade(transcript).rest);
+    for (const char* format : {"--svg", "--format=markdown", "--format=json"}) {
+        std::vector<std::string> typed = {format, "--"};
+        typed.insert(typed.end(), numbers.begin(), numbers.end());
+        std::vector<std::string> made = make;
+        made.emplace_back(format);
+        const Outcome document = runProgram(traceBinary, {made});
+        EXPECT_EQ(document.exitStatus, 0) << format << ": " << document.err;
+        EXPECT_FALSE(document.out.starts_with("Input:")) << format;
+        EXPECT_EQ(document.out, runProgram(traceBinary, {typed}).out) << format;
     }
-    const Outcome made =
-        runProgram(traceBinary, {{"--input=few=5", "-n", "20", "--seed", "8", "--svg"}});
-    EXPECT_EQ(made.exitStatus, 0) << made.err;
-    EXPECT_TRUE(made.out.starts_with("<?xml"));
-    EXPECT_EQ(made.out, runProgram(traceBinary, {typed}).out);
 }
 
 // Without --seed the seed is the clock's seconds, named in the Input line,
