@@ -188,8 +188,8 @@ bool inputOptionsAgree(const TraceOptions& options)
 }
 
 // False, after saying why in one line, when --doubling has no kind to make
-// its lists of, no table to leave out or wait in, or a first size past its
-// largest.
+// its lists of, no pass table to leave out, wait in or tag, a handout
+// format, or a first size past its largest.
 bool doublingOptionsAgree(const TraceOptions& options)
 {
     if (!options.inputGiven) {
@@ -198,8 +198,8 @@ bool doublingOptionsAgree(const TraceOptions& options)
                      program);
         return false;
     }
-    if (options.quiet || options.step) {
-        const char* const other = options.quiet ? "-q" : "--step";
+    if (options.quiet || options.step || options.keys.tagged) {
+        const char* const other = options.quiet ? "-q" : options.step ? "--step" : "--tags";
         std::fprintf(stderr,
                      "%s: --doubling and %s do not go together: --doubling writes no pass table "
                      "(see --help)\n",

@@ -194,6 +194,14 @@ INSTANTIATE_TEST_SUITE_P(
                {"--step", "--doubling", "--input=sorted"},
                lead + "--doubling and --step do not go together: --doubling writes no pass table "
                       "(see --help)\n"},
+        Misuse{{"WithTags"},
+               {"--doubling", "--tags", "--input=few"},
+               lead + "--doubling and --tags do not go together: --doubling writes no pass table "
+                      "(see --help)\n"},
+        Misuse{{"WithLetters"},
+               {"--doubling", "--letters", "--input=few"},
+               lead + "--input makes numbers, not letters: --letters sorts letters you give (see "
+                      "--help)\n"},
         Misuse{{"WithAHandout"},
                {"--doubling", "--input=sorted", "--format=json"},
                lead + "--doubling and --format=json do not go together: --doubling writes its "
