@@ -207,7 +207,7 @@ bool doublingOptionsAgree(const TraceOptions& options)
                      other);
         return false;
     }
-    if (options.format == Format::markdown || options.format == Format::json) {
+    if (options.format != Format::text && options.format != Format::svg) {
         std::fprintf(stderr,
                      "%s: --doubling and %s do not go together: --doubling writes its table, or "
                      "with --svg its plot (see --help)\n",

@@ -206,6 +206,10 @@ INSTANTIATE_TEST_SUITE_P(
                {"--doubling", "--input=sorted", "--format=json"},
                lead + "--doubling and --format=json do not go together: --doubling writes its "
                       "table, or with --svg its plot (see --help)\n"},
+        Misuse{{"WithLatex"},
+               {"--format=latex", "--doubling", "--input=sorted"},
+               lead + "--doubling and --format=latex do not go together: --doubling writes its "
+                      "table, or with --svg its plot (see --help)\n"},
         Misuse{{"MaxZero"},
                {"--doubling=0", "--input=sorted"},
                lead +
