@@ -154,7 +154,8 @@ TEST(InputRun, DocumentsAreThoseOfTheNumbersTyped)
     const std::vector<std::string> make = {"--input=few=5", "-n", "20", "--seed", "8"};
     const Outcome transcript = runProgram(traceBinary, {make});
     const std::vector<std::string> numbers = listedNumbers(splitMade(transcript).rest);
-    for (const char* format : {"--svg", "--format=markdown", "--format=latex", "--format=json"}) {
+    for (const char* format :
+         {"--svg", "--format=markdown", "--format=latex", "--format=json", "--format=html"}) {
         std::vector<std::string> typed = {format, "--"};
         typed.insert(typed.end(), numbers.begin(), numbers.end());
         std::vector<std::string> made = make;
