@@ -148,22 +148,37 @@ INSTANTIATE_TEST_SUITE_P(
     cases::ByName());
 
 // The picture and the handouts of a made list are those of the same
-// numbers typed: a document has no Input line.
+// numbers typed; the lesson page alone names the list, in a paragraph of
+// its own.
 TEST(InputRun, DocumentsAreThoseOfTheNumbersTyped)
 {
     const std::vector<std::string> make = {"--input=few=5", "-n", "20", "--seed", "8"};
     const Outcome transcript = runProgram(traceBinary, {make});
     const std::vector<std::string> numbers = listedNumbers(splitMade(transcript).rest);
-    for (const char* format :
-         {"--svg", "--format=markdown", "--format=latex", "--format=json", "--format=html"}) {
-        std::vector<std::string> typed = {format, "--"};
+    const struct {
+        const char* format;
+        std::string inputLine; // what the made document holds more
+    } documents[] = {
+        {"--svg", ""},
+        {"--format=markdown", ""},
+        {"--format=latex", ""},
+        {"--format=json", ""},
+        {"--format=html", "<p class=\"input\">Input: few=5, N = 20, seed 8</p>\n"},
+    };
+    for (const auto& document : documents) {
+        std::vector<std::string> typed = {document.format, "--"};
         typed.insert(typed.end(), numbers.begin(), numbers.end());
         std::vector<std::string> made = make;
-        made.emplace_back(format);
-        const Outcome document = runProgram(traceBinary, {made});
-        EXPECT_EQ(document.exitStatus, 0) << format << ": " << document.err;
-        EXPECT_FALSE(document.out.starts_with("Input:")) << format;
-        EXPECT_EQ(document.out, runProgram(traceBinary, {typed}).out) << format;
+        made.emplace_back(document.format);
+        const Outcome run = runProgram(traceBinary, {made});
+        EXPECT_EQ(run.exitStatus, 0) << document.format << ": " << run.err;
+        std::string out = run.out;
+        if (!document.inputLine.empty()) {
+            const std::size_t at = out.find(document.inputLine);
+            ASSERT_NE(at, std::string::npos) << document.format << " names no input";
+            out.erase(at, document.inputLine.size());
+        }
+        EXPECT_EQ(out, runProgram(traceBinary, {typed}).out) << document.format;
     }
 }
 
