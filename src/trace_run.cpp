@@ -198,8 +198,11 @@ bool doublingOptionsAgree(const TraceOptions& options)
                      program);
         return false;
     }
-    if (options.quiet || options.step || options.keys.tagged) {
-        const char* const other = options.quiet ? "-q" : options.step ? "--step" : "--tags";
+    if (options.quiet || options.step || options.play != 0 || options.keys.tagged) {
+        const char* const other = options.quiet       ? "-q"
+                                  : options.step      ? "--step"
+                                  : options.play != 0 ? "--play"
+                                                      : "--tags";
         std::fprintf(stderr,
                      "%s: --doubling and %s do not go together: --doubling writes no pass table "
                      "(see --help)\n",

@@ -194,6 +194,10 @@ INSTANTIATE_TEST_SUITE_P(
                {"--step", "--doubling", "--input=sorted"},
                lead + "--doubling and --step do not go together: --doubling writes no pass table "
                       "(see --help)\n"},
+        Misuse{{"WithPlay"},
+               {"--doubling", "--play", "--input=sorted"},
+               lead + "--doubling and --play do not go together: --doubling writes no pass table "
+                      "(see --help)\n"},
         Misuse{{"WithTags"},
                {"--doubling", "--tags", "--input=few"},
                lead + "--doubling and --tags do not go together: --doubling writes no pass table "
