@@ -44,6 +44,8 @@ tr.current { background: #fff8d6; box-shadow: inset 6px 0 0 #000000; }
 pre { font-size: 1.1rem; }
 @media print {
   body { font-size: 11pt; margin: 0; }
+  h1 { font-size: 14pt; }
+  pre { font-size: 10pt; }
   .controls, .status { display: none; }
   #passes tr[hidden] { display: table-row !important; }
   tr.current { background: none; box-shadow: none; }
