@@ -2,6 +2,7 @@
 // counted insertion sort and sets the work it really did beside the usual
 // growth rates.
 
+#include "file_hint.h"
 #include "insertion_sort.h"
 #include "listing.h"
 #include "options.h"
@@ -24,12 +25,14 @@ struct Options {
 
 bool refuseOperand(Options& /*options*/, const char* arg, int position, Complaint& complaint)
 {
-    return complain(complaint,
-                    position,
-                    "",
-                    arg,
-                    " is not an option; insertion-sort draws its own numbers, insertion-sort-trace "
-                    "sorts yours (see --help)");
+    complain(complaint,
+             position,
+             "",
+             arg,
+             " is not an option; insertion-sort draws its own numbers, insertion-sort-trace "
+             "sorts yours (see --help)");
+    hintAtAFileName(arg, complaint.text, sizeof complaint.text);
+    return false;
 }
 
 constexpr OptionRow<Options> rows[] = {

@@ -3,6 +3,7 @@
 // (or as a picture, or one pass at a time for a lesson), and sets the work
 // beside the inversions of the input.
 
+#include "file_hint.h"
 #include "input_kinds.h"
 #include "letter_reader.h"
 #include "options.h"

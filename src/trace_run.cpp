@@ -21,7 +21,6 @@
 #include <cstring>
 #include <ctime>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -430,53 +429,7 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     return finishRun(program, sorted && stable);
 }
 
-// How the hint shows a file name: as it is when a shell takes it as one
-// word, else in single quotes when it holds no single quote and quote()
-// would show it as it is (no control character, no bad byte); not at all
-// when neither, or when it is too long for the message.
-enum class NameForm { none, bare, quoted };
-
-NameForm shellForm(const char* name)
-{
-    constexpr std::size_t longest = 120;
-    const std::size_t length = std::strlen(name);
-    if (length == 0 || length > longest) {
-        return NameForm::none;
-    }
-    const auto size = static_cast<long long>(length);
-    if (isShellWord(name, size)) {
-        return NameForm::bare;
-    }
-    if (std::strchr(name, '\'') != nullptr || !showsAsItIs(name, size)) {
-        return NameForm::none;
-    }
-    return NameForm::quoted;
-}
-
 } // namespace
-
-void hintAtAFileName(const char* arg, char* message, std::size_t room, bool letters)
-{
-    struct stat status {};
-    if (stat(arg, &status) != 0 || S_ISDIR(status.st_mode)) {
-        return;
-    }
-    const NameForm form = shellForm(arg);
-    if (form == NameForm::none) {
-        return;
-    }
-    const char* const quote = form == NameForm::quoted ? "'" : "";
-    const std::size_t used = std::strlen(message);
-    std::snprintf(message + used,
-                  room - used,
-                  "; to read %s from a file, use %s%s < %s%s%s",
-                  letters ? "letters" : "numbers",
-                  program,
-                  letters ? " --letters" : "",
-                  quote,
-                  arg,
-                  quote);
-}
 
 int runTrace(TraceOptions& options)
 {

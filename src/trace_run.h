@@ -14,8 +14,6 @@
 #include "number_reader.h"
 #include "order.h"
 
-#include <cstddef>
-
 // What a run writes: the transcript (text), the picture (svg), the pass
 // table as a handout, or the lesson page (html).
 enum class Format { text, svg, markdown, latex, json, html };
@@ -49,13 +47,6 @@ struct TraceOptions {
     bool numbersGiven = false;
     NumberList numbers;
 };
-
-// When arg, an argument refused as numbers, names a file that exists and
-// is not a folder, ends message (of room bytes) with "; to read numbers
-// from a file, use insertion-sort-trace < ARG" (with letters, "; to read
-// letters from a file, use insertion-sort-trace --letters < ARG"), ARG as a
-// shell reads it back; a name that cannot be shown so safely gets no hint.
-void hintAtAFileName(const char* arg, char* message, std::size_t room, bool letters = false);
 
 // Refuses options that cannot go together, reads standard input when no
 // numbers were given, and writes the run. Returns its exit status: 2 for

@@ -361,6 +361,16 @@ TEST(TraceStandardInput, UnreadableIsRefused)
 
 // An argument that names a file is most likely meant as the numbers' file:
 // the refusal says how to give it, when the name can be shown to be typed.
+// A short printable name as a message quotes it.
+std::string quoteOf(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (const char c : name) {
+        quoted += c == '\x1b' ? std::string("\\x1b") : std::string(1, c);
+    }
+    return quoted + "\"";
+}
+
 TEST(TraceHints, AFileNameArgumentIsShownHowToReadIt)
 {
     // Short enough for the whole name to be quoted.
@@ -375,20 +385,35 @@ TEST(TraceHints, AFileNameArgumentIsShownHowToReadIt)
         std::fputs("3 1 2\n", file);
         std::fclose(file);
     }
-    const std::pair<std::string, std::string> cases[] = {
-        {at + "/scores.csv", "\"" + at + "/scores.csv\"" + notDecimal + hint + at + "/scores.csv"},
-        {at + "/my scores.csv",
-         "\"" + at + "/my\"" + notDecimal + hint + "'" + at + "/my scores.csv'"},
-        // A name that cannot be shown as it is gets no hint to type it.
-        {at + "/bad\x1b[2Jname", "\"" + at + "/bad\\x1b[2Jname\"" + notDecimal},
-        {at, "\"" + at + "\"" + notDecimal},
-        {at + "/missing.csv", "\"" + at + "/missing.csv\"" + notDecimal},
+    // The argument, what the trace says of it and its hint, if any.
+    struct Case {
+        std::string argument;
+        std::string trace;
+        std::string hint;
     };
-    for (const auto& [argument, message] : cases) {
-        const Outcome run = runProgram(traceBinary, Invocation({"1", argument}));
-        EXPECT_EQ(run.exitStatus, 2) << argument;
-        EXPECT_EQ(run.out, "") << argument;
-        EXPECT_EQ(run.err, "insertion-sort-trace: argument 2: " + message + "\n");
+    const Case cases[] = {
+        {at + "/scores.csv", "\"" + at + "/scores.csv\"", hint + at + "/scores.csv"},
+        {at + "/my scores.csv", "\"" + at + "/my\"", hint + "'" + at + "/my scores.csv'"},
+        // A name that cannot be shown as it is gets no hint to type it.
+        {at + "/bad\x1b[2Jname", "\"" + at + "/bad\\x1b[2Jname\"", ""},
+        {at, "\"" + at + "\"", ""},
+        {at + "/missing.csv", "\"" + at + "/missing.csv\"", ""},
+    };
+    for (const Case& row : cases) {
+        const Outcome run = runProgram(traceBinary, Invocation({"1", row.argument}));
+        EXPECT_EQ(run.exitStatus, 2) << row.argument;
+        EXPECT_EQ(run.out, "") << row.argument;
+        EXPECT_EQ(run.err,
+                  "insertion-sort-trace: argument 2: " + row.trace + notDecimal + row.hint + "\n");
+        // The demonstration, which reads no numbers, points to the trace too.
+        const Outcome demonstration = runProgram(insertionSortBinary, Invocation({row.argument}));
+        EXPECT_EQ(demonstration.exitStatus, 2) << row.argument;
+        EXPECT_EQ(demonstration.out, "") << row.argument;
+        EXPECT_EQ(demonstration.err,
+                  "insertion-sort: argument 1: " + quoteOf(row.argument) +
+                      " is not an option; insertion-sort draws its own numbers, "
+                      "insertion-sort-trace sorts yours (see --help)" +
+                      row.hint + "\n");
     }
     // With --letters the hint keeps the option the file needs.
     const Outcome letters = runProgram(traceBinary, Invocation({"--letters", at + "/scores.csv"}));
