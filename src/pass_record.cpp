@@ -36,14 +36,6 @@ int* rowTagStorage()
     return tags;
 }
 
-KeyText decimal(long long value)
-{
-    KeyText text{};
-    text.length =
-        static_cast<int>(std::to_chars(text.text, text.text + keyTextRoom, value).ptr - text.text);
-    return text;
-}
-
 } // namespace
 
 PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
@@ -109,7 +101,7 @@ bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyTe
     }
     switch (column) {
     case Column::I:
-        text = decimal(i);
+        text = decimalText(i);
         return !totals;
     case Column::Key:
         if (!totals) {
@@ -117,15 +109,15 @@ bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyTe
         }
         return !totals;
     case Column::J:
-        text = decimal(record.passes[i].j);
+        text = decimalText(record.passes[i].j);
         return !totals;
     case Column::Compares:
-        text = decimal(totals ? record.compares : record.passes[i].compares);
+        text = decimalText(totals ? record.compares : record.passes[i].compares);
         return true;
     case Column::Swaps:
         break;
     }
-    text = decimal(totals ? record.swaps : record.passes[i].swaps);
+    text = decimalText(totals ? record.swaps : record.passes[i].swaps);
     return true;
 }
 
@@ -140,6 +132,14 @@ CellLook cellLook(const Pass& p, int k)
         return CellLook::Key;
     }
     return k > p.j && k <= p.i ? CellLook::Moved : CellLook::Still;
+}
+
+KeyText decimalText(long long value)
+{
+    KeyText text{};
+    text.length =
+        static_cast<int>(std::to_chars(text.text, text.text + keyTextRoom, value).ptr - text.text);
+    return text;
 }
 
 KeyText startKey(const PassRecord& record, int k)

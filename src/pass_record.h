@@ -68,6 +68,9 @@ enum class CellLook { Key, Moved, Still };
 
 CellLook cellLook(const Pass& p, int k);
 
+// value in decimal, as a cell's text.
+KeyText decimalText(long long value);
+
 // The text of key k of the list as given, with its tag: a number, or with
 // letters a letter. The key of pass i is startKey(record, i), since no
 // earlier pass has moved it.

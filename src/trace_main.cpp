@@ -167,6 +167,22 @@ bool takeFormat(TraceOptions& options, const char* name, int position, Complaint
     return complain(complaint, position, before, name, "");
 }
 
+// --worksheet or --answers: a run writes one sheet.
+bool takeSheet(TraceOptions& options, Sheet sheet, int position, Complaint& complaint)
+{
+    if (options.sheetGiven && options.sheet != sheet) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: --worksheet and --answers do not go together: a run writes "
+                      "one sheet (see --help)",
+                      position);
+        return false;
+    }
+    options.sheet = sheet;
+    options.sheetGiven = true;
+    return true;
+}
+
 constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "ascending"},
      "sort into ascending order, as most textbooks draw it",
@@ -230,6 +246,18 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "a lesson page that steps through the passes in a\n"
      "browser (at most 1000 numbers)",
      takeFormat},
+    {{'\0', "worksheet"},
+     "write a worksheet instead: the pass table with every pass\n"
+     "row blank but its i and its key, as text, or in the\n"
+     "markdown or latex of --format",
+     [](TraceOptions& o, const char*, int position, Complaint& complaint) {
+         return takeSheet(o, Sheet::Worksheet, position, complaint);
+     }},
+    {{'\0', "answers"},
+     "write the worksheet's answers: the same table filled in",
+     [](TraceOptions& o, const char*, int position, Complaint& complaint) {
+         return takeSheet(o, Sheet::Answers, position, complaint);
+     }},
     {{'\0', "standalone"},
      "with --format=latex: a whole document that compiles\n"
      "alone to one page, not a tabular to \\input",
@@ -289,6 +317,7 @@ int writeHelp()
         "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
         "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
         "   or: insertion-sort-trace [--svg] --doubling[=MAX] --input=KIND [-n N] [--seed S]\n"
+        "   or: insertion-sort-trace --worksheet|--answers [--format=FORMAT] [NUMBER...]\n"
         "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
         "counted insertion sort and shows every pass as one row of a table, the work done\n"
         "and the inversions of the input.\n"

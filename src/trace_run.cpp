@@ -5,6 +5,7 @@
 #include "format_json.h"
 #include "format_latex.h"
 #include "format_markdown.h"
+#include "format_text_sheet.h"
 #include "insertion_sort.h"
 #include "inversions.h"
 #include "keys.h"
@@ -117,6 +118,37 @@ const char* documentWord(Format format)
 // text table, which -q, the picture, the handouts and the page leave out;
 // --standalone makes a whole document of LaTeX's fragment, and no other
 // format has one.
+// False, after saying why in one line, when a worksheet or its answers are
+// asked for where there is none: in a format a printer cannot show as a
+// sheet, without the table (-q), or at a lesson's pace (--step, --play).
+bool sheetOptionsAgree(const TraceOptions& options)
+{
+    if (options.sheet == Sheet::Trace) {
+        return true;
+    }
+    const char* const sheet = options.sheet == Sheet::Worksheet ? "--worksheet" : "--answers";
+    const Format format = options.format;
+    if (format != Format::text && format != Format::markdown && format != Format::latex) {
+        std::fprintf(stderr,
+                     "%s: %s is written as text, markdown or latex, not as %s\n",
+                     program,
+                     sheet,
+                     formatOption(format));
+        return false;
+    }
+    if (options.quiet || lessonOf(options) != nullptr) {
+        const char* const other = options.quiet ? "-q" : lessonOf(options);
+        std::fprintf(stderr,
+                     "%s: %s and %s do not go together: the sheet is the pass table, written "
+                     "whole\n",
+                     program,
+                     sheet,
+                     other);
+        return false;
+    }
+    return true;
+}
+
 bool outputOptionsAgree(const TraceOptions& options)
 {
     if (options.standalone && options.format != Format::latex) {
@@ -124,6 +156,9 @@ bool outputOptionsAgree(const TraceOptions& options)
                      "%s: --standalone goes with --format=latex, whose fragment it makes a whole "
                      "document\n",
                      program);
+        return false;
+    }
+    if (!sheetOptionsAgree(options)) {
         return false;
     }
     const bool table = options.format == Format::text;
@@ -197,11 +232,14 @@ bool doublingOptionsAgree(const TraceOptions& options)
                      program);
         return false;
     }
-    if (options.quiet || options.step || options.play != 0 || options.keys.tagged) {
-        const char* const other = options.quiet       ? "-q"
-                                  : options.step      ? "--step"
-                                  : options.play != 0 ? "--play"
-                                                      : "--tags";
+    const bool sheet = options.sheet != Sheet::Trace;
+    if (options.quiet || options.step || options.play != 0 || options.keys.tagged || sheet) {
+        const char* const other = options.quiet                       ? "-q"
+                                  : options.step                      ? "--step"
+                                  : options.play != 0                 ? "--play"
+                                  : options.keys.tagged               ? "--tags"
+                                  : options.sheet == Sheet::Worksheet ? "--worksheet"
+                                                                      : "--answers";
         std::fprintf(stderr,
                      "%s: --doubling and %s do not go together: --doubling writes no pass table "
                      "(see --help)\n",
@@ -342,9 +380,11 @@ int writeHandout(int* a, const int* tags, int N, long long inversions, const Tra
     if (options.format == Format::json) {
         written = writeJson(record);
     } else if (options.format == Format::latex) {
-        written = writeLatex(record, Sheet::Trace, options.standalone);
+        written = writeLatex(record, options.sheet, options.standalone);
+    } else if (options.format == Format::markdown) {
+        written = writeMarkdown(record, options.sheet);
     } else {
-        written = writeMarkdown(record, Sheet::Trace);
+        written = writeTextSheet(record, options.sheet);
     }
     return finishDocument(written, record.sorted, options.order);
 }
@@ -464,6 +504,9 @@ int runTrace(TraceOptions& options)
     int* const tags = options.keys.tagged ? tagsOf : nullptr;
     if (tags != nullptr) {
         tagKeys(a, N, tags, scratch);
+    }
+    if (options.sheet != Sheet::Trace) {
+        return writeHandout(a, tags, N, inversions, options);
     }
     switch (options.format) {
     case Format::svg:

@@ -13,6 +13,7 @@
 #include "keys.h"
 #include "number_reader.h"
 #include "order.h"
+#include "pass_record.h"
 
 // What a run writes: the transcript (text), the picture (svg), the pass
 // table as a handout, or the lesson page (html).
@@ -26,6 +27,8 @@ struct TraceOptions {
     ColourChoice colour = ColourChoice::automatic;
     Format format = Format::text; // --svg is the short form of --format=svg
     bool standalone = false;      // a whole LaTeX document, not a fragment
+    Sheet sheet = Sheet::Trace;   // --worksheet or --answers
+    bool sheetGiven = false;
     bool step = false;
     // --input=KIND, -n N and --seed S: a list made instead of read.
     bool inputGiven = false;

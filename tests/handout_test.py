@@ -530,6 +530,146 @@ class HandoutKeys(unittest.TestCase):
                     self.assertEqual(cells[p["j"]][1], "key")
 
 
+# The worksheet and its answers.
+
+SHEET_CASES = {
+    "the README's list": (list(map(str, README_LIST)), []),
+    "letters with tags": (["EXAMPLE"], ["--letters", "--tags", "--ascending"]),
+    "negative numbers": (["--", "-3", "0", "-2147483648", "7", "-3"], []),
+    "one number": (["7"], []),
+}
+
+
+def sheet_of(kind, name, args, options):
+    """The worksheet or the answers (kind) in a format, for arguments and options."""
+    status, out, err = run([f"--{kind}", f"--format={name}", *options, *args])
+    if status != 0 or err != b"":
+        raise AssertionError(f"--{kind} {name}: status {status}, stderr {err!r}")
+    return out.decode("ascii")
+
+
+def sheet_rows(args, options):
+    """The text table as the answers must show it: per row the left texts with
+    the key after i, and the list's (text, look) cells."""
+    status, out, err = run(["--color=never", *options, *args])
+    if status != 0 or err != b"":
+        raise AssertionError(f"status {status}, stderr {err!r}")
+    lines = out.decode().split("\n")
+    title = lines.index("Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right")
+    table = lines[title + 1 : lines.index("", title)]
+    reader = svg_test.PictureKeys()
+    start = [text for text, _ in reader.cells(table[1])]
+    passes = []
+    for i, line in enumerate(table[2:-1], start=1):
+        left = line[: line.index("|")].split()
+        passes.append(([left[0], start[i], *left[1:]], reader.cells(line)))
+    return start, passes, table[-1][: table[-1].index("|")].split()
+
+
+class Sheets(unittest.TestCase):
+    """A worksheet is the table blank but for i and the key; its answers fill it in."""
+
+    def test_text(self):
+        for name, (args, options) in SHEET_CASES.items():
+            with self.subTest(name):
+                start, passes, totals = sheet_rows(args, options)
+                sheet = sheet_of("worksheet", "text", args, options).split("\n")[:-1]
+                answers = sheet_of("answers", "text", args, options).split("\n")[:-1]
+                self.assertTrue(sheet[0].startswith("Sort "))
+                self.assertTrue(answers[0].startswith("Answers: "))
+                self.assertEqual(sheet[1:4], answers[1:4], "the legend, header and start row")
+                self.assertEqual(answers[2].split()[:5], ["i", "key", "j", "compares", "swaps"])
+                self.assertEqual(answers[3].split("|")[1].split(), start)
+                # The bar stands in one column on both sheets, row by row.
+                self.assertEqual(len(sheet), len(answers))
+                bars = {line.index("|") for line in sheet[2:] + answers[2:]}
+                self.assertEqual(len(bars), 1)
+                for k, (left, cells) in enumerate(passes):
+                    blank, filled = sheet[4 + k], answers[4 + k]
+                    self.assertEqual(blank.split("|"), [blank[: blank.index("|")], ""])
+                    self.assertEqual(blank.split(), left[:2] + ["|"])
+                    self.assertEqual(filled.split("|")[0].split(), left)
+                    self.assertEqual(svg_test.PictureKeys().cells(filled), cells)
+                self.assertEqual(sheet[-1].split(), ["|"])
+                self.assertEqual(answers[-1].split(), totals + ["|"])
+
+    def test_markdown(self):
+        for name, (args, options) in SHEET_CASES.items():
+            with self.subTest(name):
+                start, passes, totals = sheet_rows(args, options)
+                N = len(start)
+                for kind in ("worksheet", "answers"):
+                    before, header, _, rows = pipe_table(sheet_of(kind, "markdown", args, options))
+                    self.assertEqual(header, ["i", "key", "j", "compares", "swaps"]
+                                     + [str(k) for k in range(N)])
+                    self.assertEqual(rows[0], [""] * 5 + start)
+                    for row, (left, cells) in zip(rows[1:-1], passes):
+                        if kind == "worksheet":
+                            self.assertEqual(row, left[:2] + [""] * (3 + N))
+                        else:
+                            self.assertEqual(row[:5], left)
+                            self.assertEqual([look_of(cell) for cell in row[5:]], cells)
+                    wanted = [""] * (5 + N) if kind == "worksheet" else [""] * 3 + totals + [""] * N
+                    self.assertEqual(rows[-1], wanted)
+
+    def test_latex(self):
+        phantom = re.compile(r"\\hphantom\{[^&]*\}\Z")
+        for name, (args, options) in SHEET_CASES.items():
+            with self.subTest(name):
+                start, passes, totals = sheet_rows(args, options)
+                N = len(start)
+                for kind in ("worksheet", "answers"):
+                    lines = sheet_of(kind, "latex", args, options).split("\n")
+                    at = next(k for k, l in enumerate(lines) if l.startswith(r"\begin{tabular}"))
+                    end = lines.index(r"\end{tabular}")
+                    rows = [r for r in tabular_rows(lines[at + 1 : end]) if not isinstance(r, str)]
+                    header, first, *middle, last = rows
+                    self.assertEqual(header[:5], ["i", "key", "j", "compares", "swaps"])
+                    self.assertEqual([latex_number(v) for v in first[5::2]], start)
+                    # Invisible boxes, alike on both sheets, keep their columns
+                    # as wide: never an answer, only widths.
+                    self.assertEqual(first[:2], ["", ""])
+                    for cell in first[2:5] + last[5:]:
+                        self.assertRegex(cell, phantom)
+                    for row, (left, cells) in zip(middle, passes):
+                        self.assertEqual([latex_number(v) for v in row[:2]], left[:2])
+                        if kind == "worksheet":
+                            self.assertEqual(row[2:], [""] * (3 + 2 * N))
+                        else:
+                            self.assertEqual(row[2:5], left[2:])
+                            got = [latex_cell(v, m) for v, m in zip(row[5::2], row[6::2])]
+                            self.assertEqual(got, cells)
+                    self.assertEqual(last[:5], [""] * 5 if kind == "worksheet" else ["", "", ""] + totals)
+
+    def test_one_seed_one_sheet_and_its_key(self):
+        made = ["--input=random", "-n", "9", "--seed", "424242"]
+        sheet = sheet_of("worksheet", "text", [], made).split("\n")
+        answers = sheet_of("answers", "text", [], made).split("\n")
+        self.assertEqual(sheet[3], answers[3])
+        self.assertEqual(sheet_of("worksheet", "text", [], made).split("\n"), sheet)
+
+    @unittest.skipUnless(have_latex(), "pdflatex and poppler-utils are not installed")
+    def test_the_two_pages_print_alike(self):
+        kept = os.path.join(os.path.dirname(TRACE), "handouts")
+        os.makedirs(kept, exist_ok=True)
+        columns = {}
+        for kind in ("worksheet", "answers"):
+            source = sheet_of(kind, "latex", list(map(str, README_LIST)), ["--standalone"])
+            with tempfile.TemporaryDirectory() as folder:
+                pdf = compile_latex(source.encode(), folder, kind)
+                self.assertEqual(pdf_pages(pdf), 1)
+                box = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True,
+                                     check=True).stdout.decode()
+                subprocess.run(["pdftoppm", "-png", "-r", "50", "-singlefile", pdf,
+                                os.path.join(kept, kind)], check=True)
+            # Where the header row's words stand: the columns of the page.
+            words = re.findall(r'<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>', box)
+            header_y = next(y for x, y, w in words if w == "key")
+            columns[kind] = [(w, x) for x, y, w in words if y == header_y]
+        self.assertEqual(columns["worksheet"], columns["answers"])
+        self.assertEqual([w for w, _ in columns["answers"]][:5], ["i", "key", "j", "compares", "swaps"])
+
+
 class FormatBytes(unittest.TestCase):
     """A format's bytes depend on the numbers alone, and a document is whole or not at all."""
 

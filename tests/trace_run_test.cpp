@@ -228,6 +228,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"--format=markdown", "--standalone", "3"}},
                  "insertion-sort-trace: --standalone goes with --format=latex, whose fragment it "
                  "makes a whole document\n"},
+        // A sheet is for a printer: text, Markdown or LaTeX, whole, one a run.
+        BadInput{{"WorksheetAsJson"},
+                 {{"--worksheet", "--format=json", "3", "1"}},
+                 "insertion-sort-trace: --worksheet is written as text, markdown or latex, not "
+                 "as --format=json\n"},
+        BadInput{{"AnswersAsAPicture"},
+                 {{"--svg", "--answers", "3", "1"}},
+                 "insertion-sort-trace: --answers is written as text, markdown or latex, not as "
+                 "--svg\n"},
+        BadInput{{"WorksheetWithQuiet"},
+                 {{"-q", "--worksheet"}, "3 1 x"},
+                 "insertion-sort-trace: --worksheet and -q do not go together: the sheet is the "
+                 "pass table, written whole\n"},
+        BadInput{{"AnswersWithStep"},
+                 {{"--answers", "--step", "3"}},
+                 "insertion-sort-trace: --answers and --step do not go together: the sheet is the "
+                 "pass table, written whole\n"},
+        BadInput{{"WorksheetOfADoubling"},
+                 {{"--doubling", "--input=random", "--worksheet"}},
+                 "insertion-sort-trace: --doubling and --worksheet do not go together: "
+                 "--doubling writes no pass table (see --help)\n"},
+        BadInput{{"WorksheetAndAnswers"},
+                 {{"3", "--worksheet", "--answers"}},
+                 "insertion-sort-trace: argument 3: --worksheet and --answers do not go together: "
+                 "a run writes one sheet (see --help)\n"},
         BadInput{{"StandaloneAlone"},
                  {{"--standalone"}, "3 1 x"},
                  "insertion-sort-trace: --standalone goes with --format=latex, whose fragment it "
