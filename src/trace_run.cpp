@@ -221,6 +221,26 @@ bool inputOptionsAgree(const TraceOptions& options)
     return true;
 }
 
+// The first option, as it is written, that works on the pass table: it
+// leaves it out, waits in it, tags its keys or makes a sheet of it; nullptr
+// for none.
+const char* passTableOption(const TraceOptions& options)
+{
+    if (options.quiet) {
+        return "-q";
+    }
+    if (const char* const lesson = lessonOf(options); lesson != nullptr) {
+        return lesson;
+    }
+    if (options.keys.tagged) {
+        return "--tags";
+    }
+    if (options.sheet != Sheet::Trace) {
+        return options.sheet == Sheet::Worksheet ? "--worksheet" : "--answers";
+    }
+    return nullptr;
+}
+
 // False, after saying why in one line, when --doubling has no kind to make
 // its lists of, no pass table to leave out, wait in or tag, a handout
 // format, or a first size past its largest.
@@ -232,14 +252,7 @@ bool doublingOptionsAgree(const TraceOptions& options)
                      program);
         return false;
     }
-    const bool sheet = options.sheet != Sheet::Trace;
-    if (options.quiet || options.step || options.play != 0 || options.keys.tagged || sheet) {
-        const char* const other = options.quiet                       ? "-q"
-                                  : options.step                      ? "--step"
-                                  : options.play != 0                 ? "--play"
-                                  : options.keys.tagged               ? "--tags"
-                                  : options.sheet == Sheet::Worksheet ? "--worksheet"
-                                                                      : "--answers";
+    if (const char* const other = passTableOption(options); other != nullptr) {
         std::fprintf(stderr,
                      "%s: --doubling and %s do not go together: --doubling writes no pass table "
                      "(see --help)\n",
