@@ -2,10 +2,20 @@
 // table is what a separate --input run of that size and seed reports, the
 // ratios go where the textbooks say, and every misuse is refused.
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +167,96 @@ TEST(DoublingRun, FirstSeedIsTheClocksWithoutSeed)
     EXPECT_EQ(lines(run.out)[0],
               "Doubling: few, N = 12 doubled up to 50, row r drawn from seed " +
                   rows[0].at("seed") + " + r");
+}
+
+// A run with standard error on a terminal of its own, in raw mode, so that
+// errTerminal is exactly what was written there; standard output is a file.
+struct TerminalRun {
+    int exitStatus = -1;
+    std::string out;
+    std::string errTerminal;
+    double seconds = 0;
+};
+
+TerminalRun runWithErrorsOnATerminal(const std::vector<std::string>& args)
+{
+    TerminalRun run;
+    const int screen = posix_openpt(O_RDWR | O_NOCTTY);
+    int screenSide = -1;
+    if (screen < 0 || grantpt(screen) != 0 || unlockpt(screen) != 0 ||
+        (screenSide = open(ptsname(screen), O_RDWR | O_NOCTTY)) < 0) {
+        ADD_FAILURE() << "cannot open a terminal";
+        return run;
+    }
+    termios raw{};
+    tcgetattr(screenSide, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(screenSide, TCSANOW, &raw);
+    std::FILE* out = std::tmpfile();
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, screenSide, STDERR_FILENO);
+    std::vector<std::string> words{traceBinary};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
+    for (std::string& word : words) {
+        argv.push_back(word.data());
+    }
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, traceBinary, &actions, nullptr, argv.data(), environ) != 0) {
+        ADD_FAILURE() << "cannot start " << traceBinary;
+        return run;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    close(screenSide);
+    // Read the terminal as the program writes it, until its last writer
+    // has gone.
+    char chunk[4096];
+    for (;;) {
+        const ssize_t got = read(screen, chunk, sizeof chunk);
+        if (got <= 0) {
+            break;
+        }
+        run.errTerminal.append(chunk, static_cast<std::size_t>(got));
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(screen);
+    run.out = readFromStart(out);
+    std::fclose(out);
+    return run;
+}
+
+// On a terminal a long run names the size it sorts, each line in the place
+// of the last, and erases it before the table; the table is the same as
+// with standard error in a file, which sees none of it.
+TEST(DoublingRun, ShowsItsProgressOnATerminalAndErasesIt)
+{
+    const std::vector<std::string> args = {"--input=reversed", "-n", "7", "--doubling=30000"};
+    const TerminalRun run = runWithErrorsOnATerminal(args);
+    ASSERT_EQ(run.exitStatus, 0) << run.errTerminal;
+    const Outcome filed = runProgram(traceBinary, {args});
+    EXPECT_EQ(filed.err, "");
+    EXPECT_EQ(run.out, filed.out);
+    const std::string erase = "\r\x1b[K";
+    // The last size is three quarters of the work, so it begins a tenth of
+    // a second in whenever the run takes more than half a second.
+    if (run.seconds < 0.5) {
+        GTEST_SKIP() << "the run took " << run.seconds << " s, too short to show progress";
+    }
+    const std::string last =
+        "insertion-sort-trace: --doubling: sorting 28672 numbers, size 13 of 13";
+    EXPECT_NE(run.errTerminal.find(erase + last), std::string::npos) << run.errTerminal;
+    EXPECT_TRUE(run.errTerminal.starts_with(erase)) << run.errTerminal;
+    EXPECT_TRUE(run.errTerminal.ends_with(last + erase)) << run.errTerminal;
+    EXPECT_EQ(run.errTerminal.find('\n'), std::string::npos) << run.errTerminal;
 }
 
 struct Misuse : cases::Named {
