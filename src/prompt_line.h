@@ -3,6 +3,8 @@
 // A prompt of a lesson being made: text and numbers put together in a
 // buffer of a fixed size, which cuts what does not fit rather than grow.
 
+#include "keys.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstddef>
@@ -26,6 +28,11 @@ public:
     PromptLine& operator<<(int value)
     {
         return *this << static_cast<long long>(value);
+    }
+
+    PromptLine& operator<<(const KeyText& key)
+    {
+        return append(key.text, static_cast<std::size_t>(key.length));
     }
 
     PromptLine& append(const char* bytes, std::size_t length)

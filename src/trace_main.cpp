@@ -302,6 +302,14 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "with the ratio of its compares to the last; with --svg,\n"
      "plot compares against N",
      takeDoubling},
+    {{'\0', "quiz"},
+     "ask before each pass row where its key lands: a hint\n"
+     "after a wrong answer, then a second try; the score\n"
+     "after the table",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.quiz = true;
+         return true;
+     }},
 };
 
 // Operands wait for the options, so that --letters decides how all of
@@ -313,7 +321,7 @@ int writeHelp()
 {
     writeText(
         "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
-        "   or: insertion-sort-trace --play[=SECONDS] [--color[=WHEN]] [NUMBER...]\n"
+        "   or: insertion-sort-trace --play[=SECONDS]|--quiz [--color[=WHEN]] [NUMBER...]\n"
         "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
         "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
         "   or: insertion-sort-trace [--svg] --doubling[=MAX] --input=KIND [-n N] [--seed S]\n"

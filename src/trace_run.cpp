@@ -14,6 +14,7 @@
 #include "output.h"
 #include "pass_svg.h"
 #include "pass_table.h"
+#include "quiz.h"
 #include "report.h"
 #include "step.h"
 #include "terminal_width.h"
@@ -50,10 +51,22 @@ bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
 // none.
 const char* lessonOf(const TraceOptions& options)
 {
+    if (options.quiz) {
+        return "--quiz";
+    }
     if (options.play != 0) {
         return "--play";
     }
     return options.step ? "--step" : nullptr;
+}
+
+// A lesson asked for besides lessonOf's, or nullptr when there is none.
+const char* otherLessonOf(const TraceOptions& options)
+{
+    if (options.quiz && (options.play != 0 || options.step)) {
+        return options.step ? "--step" : "--play";
+    }
+    return options.play != 0 && options.step ? "--step" : nullptr;
 }
 
 // True unless a lesson was asked for and cannot be given at this run's
@@ -63,7 +76,12 @@ bool lessonTerminalOpen(const char* lesson)
     if (lesson == nullptr) {
         return true;
     }
-    const char* const reads = std::strcmp(lesson, "--step") == 0 ? "Enter" : "its keys";
+    const char* reads = "its keys";
+    if (std::strcmp(lesson, "--step") == 0) {
+        reads = "Enter";
+    } else if (std::strcmp(lesson, "--quiz") == 0) {
+        reads = "its answers";
+    }
     switch (openLessonTerminal()) {
     case TerminalCheck::open:
         return true;
@@ -172,9 +190,12 @@ bool outputOptionsAgree(const TraceOptions& options)
         return false;
     }
     const char* const lesson = lessonOf(options);
-    if (options.step && options.play != 0) {
-        std::fprintf(
-            stderr, "%s: --step and --play do not go together: a run gives one lesson\n", program);
+    if (const char* const other = otherLessonOf(options); other != nullptr) {
+        std::fprintf(stderr,
+                     "%s: %s and %s do not go together: a run gives one lesson\n",
+                     program,
+                     other,
+                     lesson);
         return false;
     }
     if (lesson != nullptr && (options.quiet || !table)) {
@@ -455,7 +476,8 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     if (options.quiet) {
         sortQuietly(a, tags, N, options.order);
     } else if (lessonOf(options) != nullptr) {
-        const LessonEnd end = runStepLesson(a, N, style, options.play);
+        const LessonEnd end =
+            options.quiz ? runQuiz(a, N, style) : runStepLesson(a, N, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }

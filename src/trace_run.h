@@ -46,6 +46,7 @@ struct TraceOptions {
     bool doubling = false;
     bool doublingMaxGiven = false;
     int doublingMax = defaultDoublingMax;
+    bool quiz = false;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

@@ -143,12 +143,7 @@ TEST(StepQuit, LeavesTheRowsShownAndNothingMore)
     ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
     run.type("\r\r\rbq");
     const Ending ended = run.finish();
-    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
-        << "status " << ended.status;
-    EXPECT_EQ(screenOf(ended.shown, wiring.width).text(),
-              screenOf(sentBeforeRow(plain.shown, true, 3), wiring.width).text());
-    EXPECT_EQ(ended.err, "");
-    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+    expectEndedBefore(run, ended, 3, plain, wiring);
 }
 
 // ? puts one line of the keys in the prompt's place, until the next key.

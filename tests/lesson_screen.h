@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include "programs.h"
@@ -109,4 +111,18 @@ inline void expectSettledBefore(TerminalSession& run, int pass, const Ending& pl
     for (int tries = 0; tries < 50 && !run.quietFor(300); ++tries) {
     }
     expectScreenBefore(run, pass, plain, wiring, promptFor(pass));
+}
+
+// A lesson ended with q before the row of pass `pass`: done, with the rows
+// before it on the screen, no prompt, nothing more written, and the
+// terminal's settings as they were.
+inline void expectEndedBefore(const TerminalSession& run, const Ending& ended, int pass,
+                              const Ending& plain, const Wiring& wiring)
+{
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status;
+    EXPECT_EQ(screenOf(ended.shown, wiring.width).text(),
+              screenOf(sentBeforeRow(plain.shown, true, pass), wiring.width).text());
+    EXPECT_EQ(ended.err, "");
+    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
 }

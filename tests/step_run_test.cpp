@@ -470,6 +470,19 @@ TEST(StepInTmux, CtrlZHandsTheTerminalBackUntilFg)
     rmdir(directory);
 }
 
+// The command line of a lesson for a pane: the trace with the option and
+// the arguments, then its status written to a file "status" in folder at,
+// the pane kept open after it.
+std::string lessonLeavingItsStatus(const char* option, const std::vector<std::string>& args,
+                                   const std::string& at)
+{
+    std::string command = std::string(traceBinary) + " " + option;
+    for (const std::string& arg : args) {
+        command += " " + arg;
+    }
+    return command + "; echo $? >" + at + "/status; sleep 120";
+}
+
 // Back, forth and a window narrowed and widened again while a prompt
 // stands, on a real terminal's screen, which wraps a line anew when its
 // width changes: each wait shows the rows it should, and End leaves the
@@ -490,11 +503,7 @@ TEST(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
     char directory[] = "/tmp/insertion-sort-step-XXXXXX";
     ASSERT_NE(mkdtemp(directory), nullptr);
     const std::string at = directory;
-    std::string command = std::string(traceBinary) + " --step";
-    for (const std::string& number : numbers) {
-        command += " " + number;
-    }
-    command += "; echo $? >" + at + "/status; sleep 120";
+    const std::string command = lessonLeavingItsStatus("--step", numbers, at);
     {
         const TmuxPane pane(command);
         ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
@@ -521,6 +530,46 @@ TEST(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
         pane.press("End");
         EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
         EXPECT_EQ(asCaptured(pane.capture(true)), asCaptured(plain.out));
+    }
+    std::remove((at + "/status").c_str());
+    rmdir(directory);
+}
+
+// A quiz answered in a real terminal: right, wrong once, wrong twice, and
+// the score line after the table, which is otherwise the plain run's.
+TEST(StepInTmux, QuizLeavesThePlainPaneAndTheScore)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2", "5"};
+    const Outcome plain = runProgram(traceBinary, {numbers});
+    ASSERT_EQ(plain.exitStatus, 0);
+    std::string want = plain.out;
+    const std::size_t totals = want.find("\n\nOur Insertion Sorted");
+    ASSERT_NE(totals, std::string::npos);
+    want.insert(totals + 1, "You placed 2 of 4 keys at the first try and 1 at the second.\n");
+
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    const std::string command = lessonLeavingItsStatus("--quiz", numbers, at);
+    {
+        const TmuxPane pane(command);
+        ASSERT_TRUE(pane.waitFor("pass 1: the key is 1 (a[1]); where does it land? j ="))
+            << pane.capture();
+        pane.press("1 Enter");
+        ASSERT_TRUE(pane.waitFor("right -- pass 2")) << pane.capture();
+        pane.press("2 Enter");
+        ASSERT_TRUE(pane.waitFor("not 2: 3 is greater than a[1] = 1, so it moves on past it; j ="))
+            << pane.capture();
+        pane.press("1 Enter");
+        ASSERT_TRUE(pane.waitFor("right -- pass 3")) << pane.capture();
+        pane.press("0 Enter 0 Enter");
+        ASSERT_TRUE(pane.waitFor("no: it lands at j = 2 -- pass 4")) << pane.capture();
+        pane.press("0 Enter");
+        EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), asCaptured(want));
     }
     std::remove((at + "/status").c_str());
     rmdir(directory);
