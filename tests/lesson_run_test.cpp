@@ -68,7 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                     // Rows wider than the terminal wrap; back takes every
                     // line of them off.
                     KeySequence{{"BackOverWrappedRows"}, "\r\r\rbb", 2, terminalWide(20)},
-                    KeySequence{{"HomeOverWrappedRows"}, "\r\r\r\x1b[1~", 1, terminalWide(17)}),
+                    KeySequence{{"HomeOverWrappedRows"}, "\r\r\r\x1b[1~", 1, terminalWide(17)},
+                    // Rows folded into three lines that fit, two cells
+                    // each: back takes the three off.
+                    KeySequence{{"BackOverFoldedRows"}, "\r\r\rbb", 2, terminalWide(30)},
+                    KeySequence{{"JumpBackOverFoldedRows"}, "\r\r\r1\r", 2, terminalWide(30)},
+                    KeySequence{{"HomeOverFoldedRows"}, "\r\r\r\x1b[H", 1, terminalWide(30)}),
     cases::ByName());
 
 struct LastKey : cases::Named {
