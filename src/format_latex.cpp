@@ -214,6 +214,11 @@ void writeComment(const PassRecord& record, Sheet sheet, bool standalone)
     writeText("% insertion-sort-trace: ");
     writeBytes(heading.text(), heading.length());
     endLine();
+    if (record.inputLine != nullptr) {
+        writeText("% ");
+        writeText(record.inputLine);
+        endLine();
+    }
     writeText(standalone ? "% A whole document: pdflatex makes it one page of PDF."
                          : "% A tabular to \\input; the document's preamble needs "
                            "\\usepackage{booktabs} and \\usepackage{xcolor}.");
@@ -269,6 +274,12 @@ void writeStandalone(const PassRecord& record, Sheet sheet)
     };
     writeLines(preamble, static_cast<int>(std::size(preamble)));
     const HeadingWords heading = HeadingWords::of(record, sheet);
+    if (record.inputLine != nullptr) {
+        writeText("\\noindent ");
+        writeText(record.inputLine);
+        writeText("\\par");
+        endLine();
+    }
     writeText("\\noindent\\textbf{");
     writeBytes(heading.text(), heading.length());
     writeText("}\\par\\medskip");

@@ -99,6 +99,11 @@ bool writeMarkdown(const PassRecord& record, Sheet sheet)
     const int N = record.N;
     const Columns columns = columnsOf(sheet);
     beginDocument();
+    if (record.inputLine != nullptr) {
+        writeText(record.inputLine);
+        endLine();
+        endLine();
+    }
     const HeadingWords heading = HeadingWords::of(record, sheet);
     writeBytes(heading.text(), heading.length());
     endLine();

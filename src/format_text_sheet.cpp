@@ -116,6 +116,10 @@ bool writeTextSheet(const PassRecord& record, Sheet sheet)
     const Layout layout = layoutOf(record, sheet);
     const Columns columns = columnsOf(sheet);
     beginDocument();
+    if (record.inputLine != nullptr) {
+        writeText(record.inputLine);
+        endLine();
+    }
     const HeadingWords heading = HeadingWords::of(record, sheet);
     writeBytes(heading.text(), heading.length());
     endLine();

@@ -19,6 +19,9 @@ struct PassRecord {
     Order order = Order::descending;
     KeyStyle keys;             // how the keys are shown
     const int* tags = nullptr; // the tags of the list as given, or none
+    // The transcript's line that names a made list ("Input: random, N = 5,
+    // seed 11"), plain words and numbers, or null for a list read.
+    const char* inputLine = nullptr;
     long long compares = 0;
     long long swaps = 0;
     long long inversions = 0; // of the list as given

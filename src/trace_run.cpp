@@ -409,7 +409,9 @@ int drawPicture(int* a, const int* tags, int N, long long inversions, const Trac
 // A handout: the sort kept as data, then written in its format.
 int writeHandout(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
 {
-    const PassRecord record = recordPasses(a, N, inversions, options.order, options.keys, tags);
+    PassRecord record = recordPasses(a, N, inversions, options.order, options.keys, tags);
+    const InputLine input = describeInput(options);
+    record.inputLine = options.inputGiven ? input.text : nullptr;
     bool written = false;
     if (options.format == Format::json) {
         written = writeJson(record);

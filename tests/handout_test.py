@@ -143,8 +143,28 @@ def look_of(cell):
     return match.group(1), "moved" if match.group(2) else "still"
 
 
-class MarkdownTable(unittest.TestCase):
+class EveryCase:
+    """The cases of a format's check: the named lists and random ones, in
+    both orders, each class with its own seed."""
+
+    SEED = 0
+
+    def test_cases(self):
+        for name, numbers in CASES.items():
+            for order in ORDERS:
+                with self.subTest(name, order=order):
+                    self.check(numbers, order)
+
+    def test_random(self):
+        for numbers, order in random_lists(self.SEED, 40, 60):
+            with self.subTest(numbers=numbers, order=order):
+                self.check(numbers, order)
+
+
+class MarkdownTable(EveryCase, unittest.TestCase):
     """The Markdown table, parsed back, is the text table cell by cell."""
+
+    SEED = 20261221
 
     def check(self, numbers, order):
         text = document(numbers, "--format=markdown", "--" + order).decode("ascii")
@@ -178,16 +198,6 @@ class MarkdownTable(unittest.TestCase):
                 if cell not in keys:
                     self.assertRegex(cell, r"\A(" + KEY + r">?)?\Z")
 
-    def test_cases(self):
-        for name, numbers in CASES.items():
-            for order in ORDERS:
-                with self.subTest(name, order=order):
-                    self.check(numbers, order)
-
-    def test_random(self):
-        for numbers, order in random_lists(20261221, 40, 60):
-            with self.subTest(numbers=numbers, order=order):
-                self.check(numbers, order)
 
     def test_readme_table_is_the_programs(self):
         # The README shows a Markdown table with the command that makes it.
@@ -204,8 +214,10 @@ class MarkdownTable(unittest.TestCase):
         self.assertEqual(lines[rendered : rendered + len(shown) - 2], shown[2:])
 
 
-class JsonDocument(unittest.TestCase):
+class JsonDocument(EveryCase, unittest.TestCase):
     """The JSON document, read by Python's json, is the text table as data."""
+
+    SEED = 1221
 
     def check(self, numbers, order):
         raw = document(numbers, "--format=json", "--" + order)
@@ -244,17 +256,6 @@ class JsonDocument(unittest.TestCase):
             data["passes"][-1]["row"] if N > 1 else data["input"],
             sorted(numbers, reverse=order == "descending"),
         )
-
-    def test_cases(self):
-        for name, numbers in CASES.items():
-            for order in ORDERS:
-                with self.subTest(name, order=order):
-                    self.check(numbers, order)
-
-    def test_random(self):
-        for numbers, order in random_lists(1221, 40, 60):
-            with self.subTest(numbers=numbers, order=order):
-                self.check(numbers, order)
 
 
 # LaTeX, read as TeX would read the tabular, and compiled by pdflatex.
@@ -345,8 +346,10 @@ def png_size(path):
     return struct.unpack(">II", head[16:24])
 
 
-class LatexTable(unittest.TestCase):
+class LatexTable(EveryCase, unittest.TestCase):
     """The LaTeX fragment, read back cell by cell, is the text table."""
+
+    SEED = 2112
 
     def check(self, numbers, order):
         text = document(numbers, "--format=latex", "--" + order).decode("ascii")
@@ -382,16 +385,6 @@ class LatexTable(unittest.TestCase):
             self.assertEqual(got, cells, f"row {row}")
         self.assertEqual(totals, ["", ""] + table[-1][0] + [""] * (2 * N))
 
-    def test_cases(self):
-        for name, numbers in CASES.items():
-            for order in ORDERS:
-                with self.subTest(name, order=order):
-                    self.check(numbers, order)
-
-    def test_random(self):
-        for numbers, order in random_lists(2112, 40, 60):
-            with self.subTest(numbers=numbers, order=order):
-                self.check(numbers, order)
 
     def test_standalone_wraps_the_same_tabular(self):
         numbers = [5, -12, 3]
@@ -642,11 +635,23 @@ class Sheets(unittest.TestCase):
                     self.assertEqual(last[:5], [""] * 5 if kind == "worksheet" else ["", "", ""] + totals)
 
     def test_one_seed_one_sheet_and_its_key(self):
+        # Each sheet of a made list opens with the transcript's line that
+        # names it, so that a sheet and its key can be matched and made again.
         made = ["--input=random", "-n", "9", "--seed", "424242"]
+        status, out, _ = run(["-q", *made])
+        self.assertEqual(status, 0)
+        named = out.decode().split("\n")[0]
+        self.assertEqual(named, "Input: random, N = 9, seed 424242")
         sheet = sheet_of("worksheet", "text", [], made).split("\n")
         answers = sheet_of("answers", "text", [], made).split("\n")
-        self.assertEqual(sheet[3], answers[3])
+        self.assertEqual((sheet[0], answers[0]), (named, named))
+        self.assertEqual(sheet[4], answers[4])
         self.assertEqual(sheet_of("worksheet", "text", [], made).split("\n"), sheet)
+        before, _, _, _ = pipe_table(sheet_of("worksheet", "markdown", [], made))
+        self.assertEqual(before[:2], [named, ""])
+        latex = sheet_of("answers", "latex", [], made + ["--standalone"]).split("\n")
+        self.assertEqual(latex[1], "% " + named)
+        self.assertIn("\\noindent " + named + "\\par", latex)
 
     @unittest.skipUnless(have_latex(), "pdflatex and poppler-utils are not installed")
     def test_the_two_pages_print_alike(self):

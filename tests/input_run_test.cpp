@@ -160,8 +160,8 @@ TEST(InputRun, DocumentsAreThoseOfTheNumbersTyped)
         std::string inputLine; // what the made document holds more
     } documents[] = {
         {"--svg", ""},
-        {"--format=markdown", ""},
-        {"--format=latex", ""},
+        {"--format=markdown", "Input: few=5, N = 20, seed 8\n\n"},
+        {"--format=latex", "% Input: few=5, N = 20, seed 8\n"},
         {"--format=json", ""},
         {"--format=html", "<p class=\"input\">Input: few=5, N = 20, seed 8</p>\n"},
     };
