@@ -222,6 +222,49 @@ bool outputIsTerminal()
     return session != -1 && session == getsid(0);
 }
 
+// Waits as readKeyByte does, with SIGWINCH blocked but while ppoll waits,
+// when it is let in with the mask `during`: a resize that comes just after
+// the prompt was drawn still ends the wait, and is drawn at once.
+int awaitByte(Terminal& t, int milliseconds, const sigset_t* during)
+{
+    const long long until = monotonicMilliseconds() + milliseconds;
+    for (;;) {
+        if (t.resized != 0) {
+            t.resized = 0;
+            if (t.prompting != 0) {
+                cutPrompt(t);
+                drawPrompt(t);
+            }
+        }
+        timespec wait{};
+        if (milliseconds >= 0) {
+            const long long left = std::max(0LL, until - monotonicMilliseconds());
+            constexpr long long perSecond = 1000;
+            constexpr long long nanosecondsEach = 1000000;
+            wait.tv_sec = static_cast<time_t>(left / perSecond);
+            wait.tv_nsec = static_cast<long>(left % perSecond * nanosecondsEach);
+        }
+        pollfd wanted{t.fd, POLLIN, 0};
+        const int ready = ppoll(&wanted, 1, milliseconds >= 0 ? &wait : nullptr, during);
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready == 0) {
+            return noKey;
+        }
+        char byte = 0;
+        const ssize_t got = ready > 0 ? read(t.fd, &byte, 1) : -1;
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got <= 0) {
+            return endOfInput;
+        }
+        t.read = true;
+        return static_cast<unsigned char>(byte);
+    }
+}
+
 } // namespace
 
 TerminalCheck openLessonTerminal()
@@ -336,38 +379,14 @@ int readKeyByte(int milliseconds)
     if (t.changed == 0) {
         takeUpWaiting(t);
     }
-    const long long until = monotonicMilliseconds() + milliseconds;
-    for (;;) {
-        if (t.resized != 0) {
-            t.resized = 0;
-            if (t.prompting != 0) {
-                cutPrompt(t);
-                drawPrompt(t);
-            }
-        }
-        int wait = -1;
-        if (milliseconds >= 0) {
-            wait = static_cast<int>(std::max(0LL, until - monotonicMilliseconds()));
-        }
-        pollfd wanted{t.fd, POLLIN, 0};
-        const int ready = poll(&wanted, 1, wait);
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready == 0) {
-            return noKey;
-        }
-        char byte = 0;
-        const ssize_t got = ready > 0 ? read(t.fd, &byte, 1) : -1;
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got <= 0) {
-            return endOfInput;
-        }
-        t.read = true;
-        return static_cast<unsigned char>(byte);
-    }
+    sigset_t resize;
+    sigemptyset(&resize);
+    sigaddset(&resize, SIGWINCH);
+    sigset_t before;
+    sigprocmask(SIG_BLOCK, &resize, &before);
+    const int byte = awaitByte(t, milliseconds, &before);
+    sigprocmask(SIG_SETMASK, &before, nullptr);
+    return byte;
 }
 
 char endOfFileByte()
