@@ -23,10 +23,14 @@ int compare(int a, int b)
 // The scan only reads the array and counts, so the count can stay in a
 // register; the run it passed then moves one place right in one go, as
 // many moves as the shifts one by one would make.
-int insertKey(int* a, int i, Order order)
+namespace {
+
+// The pass with its order fixed when it is compiled, so that the scan's test
+// of compare's result is against a constant.
+template <Order order> int insertKeyInOrder(int* a, int i)
 {
+    constexpr int passes = order == Order::descending ? 1 : -1;
     const int key = a[i];
-    const int passes = order == Order::descending ? 1 : -1;
     int j = i;
     while (j > 0 && compare(key, a[j - 1]) == passes) {
         --j;
@@ -37,6 +41,14 @@ int insertKey(int* a, int i, Order order)
         swapCount += i - j + 1;
     }
     return j;
+}
+
+} // namespace
+
+int insertKey(int* a, int i, Order order)
+{
+    return order == Order::descending ? insertKeyInOrder<Order::descending>(a, i)
+                                      : insertKeyInOrder<Order::ascending>(a, i);
 }
 
 // Invariant: before pass i, a[0..i-1] is sorted. Cost: N-1 compares for
@@ -68,10 +80,23 @@ bool isDescending(const int* arr, int N)
     return true;
 }
 
-void insertionSort(int* a, int N, Order order)
+namespace {
+
+template <Order order> void sortInOrder(int* a, int N)
 {
     for (int i = 1; i < N; ++i) {
-        insertKey(a, i, order);
+        insertKeyInOrder<order>(a, i);
+    }
+}
+
+} // namespace
+
+void insertionSort(int* a, int N, Order order)
+{
+    if (order == Order::descending) {
+        sortInOrder<Order::descending>(a, N);
+    } else {
+        sortInOrder<Order::ascending>(a, N);
     }
 }
 
