@@ -21,4 +21,4 @@ command -v node >/dev/null || skip "no Node.js to drive the browser (on Debian: 
   skip "puppeteer-core is not installed: npm ci --prefix tests/browser"
 
 cd "$here/browser"
-exec node --test-reporter=spec page_test.mjs "$trace" "$browser" "$group"
+exec node --test-reporter=tap page_test.mjs "$trace" "$browser" "$group"
