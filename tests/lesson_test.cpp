@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "case_table.h"
+#include "drawn_list.h"
 #include "lesson_keys.h"
 #include "pass_replay.h"
 #include "pass_table.h"
@@ -114,13 +115,7 @@ TEST(LessonRows, AreThePlainRowsInAnyOrder)
     std::mt19937 random(20261221); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same walks every run
     for (int run = 0; run < 120; ++run) {
         const int N = 2 + static_cast<int>(random() % 30);
-        const int span = run % 3 == 0 ? 3 : (run % 3 == 1 ? 200 : 2000000000);
-        std::uniform_int_distribution<int> draw(-span / 2, span / 2);
-        std::vector<int> input;
-        input.reserve(static_cast<std::size_t>(N));
-        for (int k = 0; k < N; ++k) {
-            input.push_back(draw(random));
-        }
+        const std::vector<int> input = drawnList(random, N, run);
         SCOPED_TRACE(testing::Message() << "run " << run);
         // Every third table folded to a screen of 30 to 60 columns.
         const int width = run % 3 == 2 ? 30 + static_cast<int>(random() % 31) : 0;

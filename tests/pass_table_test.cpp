@@ -11,6 +11,7 @@
 
 #include "case_table.h"
 #include "counters.h"
+#include "drawn_list.h"
 #include "insertion_sort.h"
 #include "keys.h"
 #include "pass_table.h"
@@ -417,14 +418,7 @@ TEST(PassTableRows, FollowAnIndependentModelOfTheSort)
     std::mt19937 random(20261221); // NOLINT(cert-msc32-c,cert-msc51-cpp): the same inputs every run
     for (int run = 0; run < 300; ++run) {
         const int N = 1 + static_cast<int>(random() % 40);
-        // Small ranges make ties, wide ones make every width.
-        const int span = run % 3 == 0 ? 3 : (run % 3 == 1 ? 200 : 2000000000);
-        std::uniform_int_distribution<int> draw(-span / 2, span / 2);
-        std::vector<int> input;
-        input.reserve(static_cast<std::size_t>(N));
-        for (int k = 0; k < N; ++k) {
-            input.push_back(draw(random));
-        }
+        const std::vector<int> input = drawnList(random, N, run);
         const Order order = run % 2 == 0 ? Order::descending : Order::ascending;
         SCOPED_TRACE(testing::Message() << "run " << run << ", " << orderWord(order));
         expectRowsFollowTheModel(input, order);
