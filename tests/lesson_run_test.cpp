@@ -182,7 +182,7 @@ TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
     run.resize(narrow);
     const std::string cut = std::string("-- pass 2 of 4: Enter next").substr(0, narrow - 1);
     ASSERT_TRUE(run.readUntil(cut + "\r")) << run.shown();
-    EXPECT_TRUE(run.quietFor(200));
+    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
     Screen now(wiring.width);
     now.apply(run.shown().substr(0, beforeResize));
     now.resize(narrow);

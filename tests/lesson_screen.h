@@ -99,7 +99,10 @@ inline void expectWaitingBefore(TerminalSession& run, int pass, const Ending& pl
     ASSERT_TRUE(run.readUntil(wanted))
         << "no prompt for pass " << pass << "; the terminal was sent:\n"
         << run.shown();
-    EXPECT_TRUE(run.quietFor(200)) << "pass " << pass << " went on without a key:\n" << run.shown();
+    // A key can redraw the prompt more than once (twelve + on a speed that
+    // is already the fastest); the screen that counts is the settled one.
+    // A run that went on by itself shows a row too many there.
+    EXPECT_TRUE(run.settled(200, 15000)) << "pass " << pass << " never settled:\n" << run.shown();
     expectScreenBefore(run, pass, plain, wiring, wanted);
 }
 
@@ -108,8 +111,7 @@ inline void expectWaitingBefore(TerminalSession& run, int pass, const Ending& pl
 inline void expectSettledBefore(TerminalSession& run, int pass, const Ending& plain,
                                 const Wiring& wiring)
 {
-    for (int tries = 0; tries < 50 && !run.quietFor(300); ++tries) {
-    }
+    EXPECT_TRUE(run.settled(300, 15000)) << "pass " << pass << " never settled:\n" << run.shown();
     expectScreenBefore(run, pass, plain, wiring, promptFor(pass));
 }
 

@@ -410,6 +410,20 @@ public:
         return shown_.size() == had;
     }
 
+    // Reads until the terminal has been sent nothing for `quiet`
+    // milliseconds, so that a screen read afterwards is the last redraw of
+    // the keys typed, not the first that happened to match; false when it
+    // never settles within `limit` milliseconds.
+    bool settled(int quiet, int limit)
+    {
+        for (int waited = 0; waited < limit; waited += quiet) {
+            if (quietFor(quiet)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     [[nodiscard]] const std::string& shown() const
     {
         return shown_;
