@@ -3,8 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "doubling.h"
-#include "input_kinds.h"
+#include "doubling/doubling.h"
+#include "input/input_kinds.h"
 
 namespace {
 

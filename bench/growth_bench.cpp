@@ -8,7 +8,7 @@
 
 #include "closed_form.h"
 #include "inputs.h"
-#include "insertion_sort.h"
+#include "core/insertion_sort.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "closed_form.h"
 #include "inputs.h"
-#include "inversions.h"
+#include "core/inversions.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "closed_form.h"
 #include "cycle_counter.h"
 #include "inputs.h"
-#include "insertion_sort.h"
+#include "core/insertion_sort.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include "inputs.h"
-#include "insertion_sort.h"
-#include "pass_table.h"
+#include "core/insertion_sort.h"
+#include "table/pass_table.h"
 
 namespace {
 
@@ -46,7 +46,7 @@ void tableSpeed(benchmark::State& state, Input kind)
     const int N = static_cast<int>(state.range(0));
     const std::vector<int> input = makeInput(kind, N);
     std::vector<int> a(input.size());
-    const TableWidths widths = tableWidths(input.data(), N);
+    const TableWidths widths = tableWidths(input.data(), N, KeyStyle{}, nullptr);
     // The cells of the header, start and pass rows: the bulk of the bytes.
     const auto bytes = static_cast<std::int64_t>(N + 1) * N * (widths.value + 2);
 

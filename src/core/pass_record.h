@@ -1,0 +1,134 @@
+#pragma once
+
+#include "core/keys.h"
+#include "core/order.h"
+#include "core/pass.h"
+
+#include <cstddef>
+
+// One sort kept as data, for the handout formats (Markdown, LaTeX, JSON and
+// the worksheets): what each pass did, with the list as given, so that a
+// writer knows the totals before it writes a row and replays the rows from
+// the start list. A record costs O(N) memory in static storage, whatever N,
+// so a run keeps one record at a time.
+
+struct PassRecord {
+    const int* start = nullptr;   // the N numbers as given
+    const Pass* passes = nullptr; // passes[i] for i from 1 to N-1
+    int N = 0;
+    Order order = Order::descending;
+    KeyStyle keys;             // how the keys are shown
+    const int* tags = nullptr; // the tags of the list as given, or none
+    // The transcript's line that names a made list ("Input: random, N = 5,
+    // seed 11"), plain words and numbers, or null for a list read.
+    const char* inputLine = nullptr;
+    long long compares = 0;
+    long long swaps = 0;
+    long long inversions = 0; // of the list as given
+    bool sorted = false;      // whether the sorted list passed its check
+};
+
+// Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
+// order, pass by pass, and keeps what it did; inversions are those of the
+// input, and its keys are shown in the style with tags[k] (null for none),
+// which must outlive the record. Returns a record with N = 0 for an N out of
+// range.
+PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys = {},
+                        const int* tags = nullptr);
+
+// Which table a handout holds: the trace itself, a worksheet whose pass
+// rows are blank but for i and the key (and whose totals are blank), or the
+// answers to that worksheet, laid out as the worksheet is.
+enum class Sheet { Trace, Worksheet, Answers };
+
+// The columns before the list's cells, in the order a sheet has them: i,
+// the key (on a worksheet and its answers, where the row cannot show it
+// before it is filled in), j, compares and swaps.
+enum class Column { I, Key, J, Compares, Swaps };
+
+struct Columns {
+    const Column* begin;
+    int count;
+};
+
+Columns columnsOf(Sheet sheet);
+
+// The heading of a column, as the text table has it ("i", "compares"...).
+const char* headingOf(Column column);
+
+// What a cell before the list holds in the row of pass i, or, for i = 0,
+// in the totals row: true with its text, or false when it is blank (a
+// worksheet's blanks, and the totals row's i, key and j). Numbers are in
+// decimal; the key is as the record shows keys.
+bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyText& text);
+
+// Whether the list's cells of a pass row are filled in on this sheet.
+bool rowsFilled(Sheet sheet);
+
+// How a cell of the row of pass p looks: the key where it landed, the
+// numbers it moved one place right, and the rest, which stayed.
+enum class CellLook { Key, Moved, Still };
+
+CellLook cellLook(const Pass& p, int k);
+
+// value in decimal, as a cell's text.
+KeyText decimalText(long long value);
+
+// The text of key k of the list as given, with its tag: a number, or with
+// letters a letter. The key of pass i is startKey(record, i), since no
+// earlier pass has moved it.
+KeyText startKey(const PassRecord& record, int k);
+
+// The list as the passes leave it, one pass after another: after
+// advance(i), for i = 1, 2, ... in turn, row() is the list after pass i and
+// keyAt(k) the text of its key k, whose tag moved with it. A pass costs
+// O(i - j).
+class RowReplay {
+public:
+    explicit RowReplay(const PassRecord& record);
+
+    void advance(int i);
+    [[nodiscard]] const int* row() const
+    {
+        return row_;
+    }
+    [[nodiscard]] KeyText keyAt(int k) const;
+
+private:
+    const PassRecord& record_;
+    int* row_;
+    int* tags_; // null without tags
+};
+
+// A line of words that a handout's heading is made of, in fixed words and
+// decimal integers alone, so that it needs no escaping in any format.
+class HeadingWords {
+public:
+    [[nodiscard]] const char* text() const
+    {
+        return text_;
+    }
+    [[nodiscard]] std::size_t length() const
+    {
+        return length_;
+    }
+
+    // The heading of a sheet, in the words of the record's order. A trace's
+    // is the picture's: "12 numbers sorted into descending order: 45 compares, 43 swaps, 35
+    // inversions"; the answers' is the same after "Answers: "; a worksheet's says what to do and
+    // holds no figure that gives an answer away.
+    static HeadingWords of(const PassRecord& record, Sheet sheet);
+
+private:
+    void add(const char* words);
+    void add(long long value);
+    // value, then the noun, in the plural unless value is 1.
+    void addCount(long long value, const char* one, const char* many);
+    // The count of the record's keys: "12 numbers", "1 letter".
+    void addKeys(const PassRecord& record);
+
+    // Four counts of up to 20 digits and the words between them.
+    static constexpr std::size_t room = 200;
+    char text_[room] = {};
+    std::size_t length_ = 0;
+};

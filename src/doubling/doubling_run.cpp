@@ -1,0 +1,48 @@
+#include "doubling/doubling_run.h"
+
+#include "doubling/doubling.h"
+#include "doubling/doubling_svg.h"
+#include "core/order.h"
+#include "common/output.h"
+#include "doubling/progress.h"
+
+#include <cstddef>
+#include <cstdio>
+
+namespace {
+
+void showSize(int row, int rows, int N)
+{
+    // The words and three numbers of six digits at the most.
+    constexpr std::size_t room = 80;
+    char text[room];
+    std::snprintf(
+        text, sizeof text, "--doubling: sorting %d numbers, size %d of %d", N, row + 1, rows);
+    showProgress(text);
+}
+
+} // namespace
+
+int runDoublingTrace(const DoublingPlan& plan, bool svg, const char* program)
+{
+    // Static: the run holds its rows, and the rows are few, but the caller's
+    // stack need not hold them.
+    static DoublingRun run;
+    // Every size but N = 1 can be plotted, and the second size is 2.
+    if (svg && plan.largestN < 2) {
+        std::fprintf(stderr,
+                     "%s: --doubling --svg plots on logarithmic axes, where N = 1 has no place: "
+                     "give it a largest size of 2 or more\n",
+                     program);
+        return 2;
+    }
+    startProgress(program);
+    runDoubling(plan, run, showSize);
+    endProgress();
+    const bool written = svg ? writeDoublingSvg(run) : writeDoublingTable(run);
+    if (written && !run.allSorted) {
+        std::fprintf(
+            stderr, "%s: a sorted list is not in %s order\n", program, orderWord(plan.order));
+    }
+    return finishRun(program, run.allSorted);
+}

@@ -1,0 +1,122 @@
+#include "formats/format_json.h"
+
+#include "common/output.h"
+
+namespace {
+
+// Keys are shown as the transcript shows them: numbers as JSON numbers, and
+// with letters or tags every key as a string of its text ("E", "3a").
+bool keysAsStrings(const PassRecord& record)
+{
+    return record.keys.letters || record.keys.tagged;
+}
+
+// A key's text as a JSON string. Keys are letters, digits and a minus;
+// a quotation mark, a backslash or a control character would be escaped.
+void writeString(const KeyText& key)
+{
+    writeText("\"");
+    for (int k = 0; k < key.length; ++k) {
+        const auto c = static_cast<unsigned char>(key.text[k]);
+        if (c == '"' || c == '\\' || c < ' ') {
+            constexpr const char* hex = "0123456789abcdef";
+            const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4U], hex[c & 15U]};
+            writeBytes(escaped, sizeof escaped);
+        } else {
+            writeBytes(&key.text[k], 1);
+        }
+    }
+    writeText("\"");
+}
+
+// [k0, k1, ...]: key(k) for each of the N keys, as numbers or strings.
+template <typename KeyOf> void writeKeys(const PassRecord& record, const int* values, KeyOf key)
+{
+    writeText("[");
+    for (int k = 0; k < record.N; ++k) {
+        if (k > 0) {
+            writeText(", ");
+        }
+        if (keysAsStrings(record)) {
+            writeString(key(k));
+        } else {
+            writeInteger(values[k]);
+        }
+    }
+    writeText("]");
+}
+
+// "name": value, as a member that more members follow.
+void writeMember(const char* name, long long value)
+{
+    writeText("\"");
+    writeText(name);
+    writeText("\": ");
+    writeInteger(value);
+    writeText(", ");
+}
+
+void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay)
+{
+    writeText("    {");
+    writeMember("i", p.i);
+    writeMember("j", p.j);
+    writeMember("compares", p.compares);
+    writeMember("swaps", p.swaps);
+    writeText("\"row\": ");
+    writeKeys(record, replay.row(), [&](int k) { return replay.keyAt(k); });
+    writeText("}");
+}
+
+} // namespace
+
+bool writeJson(const PassRecord& record)
+{
+    const int N = record.N;
+    beginDocument();
+    writeText("{");
+    endLine();
+    writeText(R"(  "format_version": 1,)");
+    endLine();
+    writeText(R"(  "order": ")");
+    writeText(orderWord(record.order));
+    writeText(R"(",)");
+    endLine();
+    writeText(record.keys.letters ? R"(  "keys": "letters",)" : R"(  "keys": "numbers",)");
+    endLine();
+    writeText(record.keys.tagged ? R"(  "tagged": true,)" : R"(  "tagged": false,)");
+    endLine();
+    writeText("  \"input\": ");
+    writeKeys(record, record.start, [&](int k) { return startKey(record, k); });
+    writeText(",");
+    endLine();
+    writeText(N > 1 ? "  \"passes\": [" : "  \"passes\": [],");
+    endLine();
+    RowReplay replay(record);
+    for (int i = 1; i < N && !outputLost(); ++i) {
+        replay.advance(i);
+        writePass(record, record.passes[i], replay);
+        writeText(i + 1 < N ? "," : "");
+        endLine();
+    }
+    if (N > 1) {
+        writeText("  ],");
+        endLine();
+    }
+    writeText("  \"totals\": {");
+    writeMember("compares", record.compares);
+    writeText("\"swaps\": ");
+    writeInteger(record.swaps);
+    writeText("},");
+    endLine();
+    writeText("  \"inversions\": ");
+    writeInteger(record.inversions);
+    writeText(",");
+    endLine();
+    writeText(record.sorted ? "  \"sorted\": true" : "  \"sorted\": false");
+    endLine();
+    writeText("}");
+    endLine();
+    endDocument();
+    return !outputLost();
+}

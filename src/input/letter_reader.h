@@ -1,0 +1,28 @@
+#pragma once
+
+// The keys of insertion-sort-trace --letters, read from its arguments or
+// from its standard input: every ASCII letter, A to Z and a to z, is one key,
+// kept as its character code, so keys compare by that code and every
+// capital comes before every small letter. White space and commas separate
+// keys and may be left out: "SORTEXAMPLE", "S O R T" and "S, O, R, T" all
+// read alike.
+//
+// Refused, at the first character that is none of those, or at the key one
+// past maxNumbers:
+//   PLACE, column C: CHAR is not a letter
+//   PLACE, column C: CHAR is one letter too many: a run sorts at most MAX
+//   cannot read standard input: REASON
+// PLACE is "argument K" or "line L of standard input" (a CR, a LF and a
+// CR LF each end one line), C counts bytes from 1 within the argument or the
+// line, and CHAR is the character as quote() shows it: a byte, or the whole
+// of a UTF-8 sequence. The list and the refusal are those of the number
+// reader.
+
+#include "input/number_reader.h"
+
+#include <cstdio>
+
+bool readLetterArgument(const char* text, int position, NumberList& list, Refusal& refusal);
+
+// Reads the stream to its end, or to the first refusal.
+bool readLetterStream(std::FILE* in, NumberList& list, Refusal& refusal);

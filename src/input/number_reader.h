@@ -1,0 +1,69 @@
+#pragma once
+
+// The numbers of insertion-sort-trace, read from its arguments or from its
+// standard input. The reader knows nothing of options, of the run or of its
+// output: it fills a list or hands back the one message that says why not.
+//
+// Accepted: tokens separated by any mix of ' ', ',', '\t', '\n', '\r', '\v'
+// and '\f', each an optional leading '-' and one or more decimal digits whose
+// value is an int (leading zeros are fine, "-0" is 0), at most maxNumbers of
+// them in one list, however many calls fill it.
+//
+// Refused, at the first bad token, with one of these messages:
+//   PLACE: TEXT is not a decimal integer   (a byte out of place in one, or no digit)
+//   PLACE: TEXT is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are read
+//                                          (the same, when the quoted part of TEXT holds a
+//                                          minus, dash or full-width digit of UTF-8)
+//   PLACE: TEXT is outside the int range, -2147483648 to 2147483647
+//   PLACE: TEXT is one number too many: a run sorts at most MAX (maxNumbers)
+//   cannot read standard input: REASON     (the stream failed; REASON is strerror's)
+// PLACE is "argument K", the position the caller gives, or "line L of
+// standard input", where a CR, a LF and a CR LF each end one line. TEXT is the
+// token as quote() shows it. The first reason that applies is given, and a
+// token is judged whole however long it is, with one exception, so that an
+// endless stream of digits is refused without being read to its end: a token
+// whose first longestDigitRun + 1 bytes, not counting the zeros that lead its
+// digits, are an optional minus and digits of a value outside the int range
+// is refused as outside the range after them, whatever follows.
+//
+// A byte-order mark (EF BB BF) as the very first bytes of standard input
+// is skipped, since spreadsheets begin the CSV files they save with one;
+// anywhere else, and in an argument, its bytes are out of place as any
+// other bytes are.
+//
+// Memory: besides the caller's list, a token's first quotedReach bytes, a
+// few counters and one block of 64 KiB, whatever arrives.
+// Cost: a stream is read in blocks of 64 KiB, one read(2) each, and each
+// byte of a plain number and its separators is looked at once: some 11 to 15
+// instructions a byte.
+
+#include "common/quote.h"
+#include "common/run_limits.h"
+
+// How far a run of digits past the int range is read before it is refused:
+// far beyond anything typed or pasted, and short of a stream that never ends.
+constexpr long long longestDigitRun = 65536;
+
+// Forty kilobytes: give it static storage, not a place on the stack. Every
+// member has its initial value, so that a static list is set up at compile
+// time, with no guard that would need the C++ runtime library.
+struct NumberList {
+    int values[maxNumbers] = {};
+    int count = 0;
+};
+
+// Why the input was refused: one line's text without the program's name and
+// without the newline. Empty until a read refuses.
+struct Refusal {
+    static constexpr int room = Quoted::room + 160;
+    char text[room] = {};
+};
+
+// Reads the numbers of one argument, text up to its '\0', into the list.
+// False, with the refusal filled in, at the first bad token.
+bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal);
+
+// Reads the numbers of an open file descriptor to its end into the list,
+// naming it standard input in messages. False, with the refusal filled in,
+// at the first bad token or when reading fails; it then stops reading.
+bool readStream(int descriptor, NumberList& list, Refusal& refusal);

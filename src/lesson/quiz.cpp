@@ -1,0 +1,172 @@
+#include "lesson/quiz.h"
+
+#include "lesson/lesson_keys.h"
+#include "lesson/lesson_terminal.h"
+#include "common/output.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int decimal = 10; // the base of the slots typed
+
+// One question of the quiz as it stands: its pass, the answer being typed,
+// what the try before it brought.
+struct Question {
+    int i = 0;
+    int typed = -1;    // -1 while no digit is typed
+    int tries = 0;     // wrong answers so far
+    PromptLine before; // "right -- ", the last answer, or the hint
+};
+
+KeyText keyAt(const QuizList& list, int k)
+{
+    return keyText(list.keys[k], list.tags == nullptr ? 0 : list.tags[k], list.style);
+}
+
+void showQuestion(const Question& q, const QuizList& list, bool keysShown)
+{
+    PromptLine line;
+    if (keysShown) {
+        line << "-- the slot j where the key lands, then Enter; Backspace mends it; Ctrl-D: the "
+                "rest; q: quit --";
+        showPrompt(line.text(), line.length());
+        return;
+    }
+    line.append(q.before.text(), q.before.length());
+    if (q.tries == 0) {
+        line << "pass " << q.i << ": the key is " << keyAt(list, q.i) << " (a[" << q.i
+             << "]); where does it land? ";
+    }
+    line << "j = ";
+    if (q.typed >= 0) {
+        line << q.typed;
+    }
+    showPrompt(line.text(), line.length(), true);
+}
+
+// What the learner ended the question with.
+enum class Answer { given, rest, quit };
+
+// Reads keys until an answer is given with Enter, or q or Ctrl-D.
+Answer awaitAnswer(Question& q, const QuizList& list, KeyDecoder& keys)
+{
+    bool keysShown = false;
+    for (;;) {
+        showQuestion(q, list, keysShown);
+        const int byte = readKeyByte(-1);
+        const Key key = byte < 0 ? Key::endOfFile : keys.feed(static_cast<char>(byte));
+        if (key == Key::none) {
+            continue;
+        }
+        keysShown = false;
+        const char c = keys.character();
+        if (key == Key::endOfFile) {
+            return Answer::rest;
+        }
+        if (key == Key::enter && q.typed >= 0) {
+            return Answer::given;
+        }
+        if (key == Key::backspace) {
+            q.typed = q.typed >= decimal ? q.typed / decimal : -1;
+        } else if (key == Key::character && c >= '0' && c <= '9') {
+            if (q.typed < maxNumbers) { // more digits than any slot has change nothing
+                q.typed = std::max(q.typed, 0) * decimal + (c - '0');
+            }
+        } else if (key == Key::character && c == 'q') {
+            return Answer::quit;
+        } else if (key == Key::character && c == '?') {
+            keysShown = true;
+        }
+    }
+}
+
+// The question asked until it is answered right, or wrong twice with the
+// hint between; or until the learner ends it.
+Answer askTwice(Question& q, const QuizList& list, int answer, KeyDecoder& keys)
+{
+    for (;;) {
+        const Answer given = awaitAnswer(q, list, keys);
+        if (given != Answer::given || q.typed == answer || q.tries == 1) {
+            return given;
+        }
+        q.tries = 1;
+        q.before = PromptLine();
+        writeHint(q.before, list, q.i, q.typed, answer);
+        q.before << "; ";
+        q.typed = -1;
+    }
+}
+
+} // namespace
+
+void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int answer)
+{
+    const bool descending = before.order == Order::descending;
+    const char* passes = descending ? " is greater than a[" : " is smaller than a[";
+    const char* stops = descending ? " is not greater than a[" : " is not smaller than a[";
+    if (before.style.letters) {
+        passes = descending ? " comes after a[" : " comes before a[";
+        stops = descending ? " does not come after a[" : " does not come before a[";
+    }
+    line << "not " << guess << ": ";
+    if (guess > i) {
+        line << "the key of pass " << i << " lands in a[0] to a[" << i << "]";
+    } else if (guess > answer) {
+        // Every key from the answer up to i - 1 is one the key moves past.
+        line << keyAt(before, i) << passes << guess - 1 << "] = " << keyAt(before, guess - 1)
+             << ", so it moves on past it";
+    } else {
+        // Every key before the answer is one that stops it.
+        line << keyAt(before, i) << stops << guess << "] = " << keyAt(before, guess)
+             << ", so it stops to its right";
+    }
+}
+
+void writeScore(PromptLine& line, int first, int second, int asked)
+{
+    line << "You placed " << first << " of " << asked << (asked == 1 ? " key" : " keys")
+         << " at the first try and " << second << " at the second.";
+}
+
+LessonEnd runQuiz(int* a, int N, const TableStyle& style)
+{
+    LessonTable table(a, N, style);
+    const QuizList list{table.list(), style.tags, style.keys, style.order};
+    KeyDecoder keys(endOfFileByte());
+    int first = 0;
+    int second = 0;
+    int asked = 0;
+    PromptLine last; // what the answer before brought
+    while (table.shown() < table.passes() && !outputLost()) {
+        Question q;
+        q.i = table.shown() + 1;
+        q.before = last;
+        const int answer = table.upcoming().j;
+        const Answer given = askTwice(q, list, answer, keys);
+        if (given == Answer::quit) {
+            erasePrompt();
+            return LessonEnd::quit;
+        }
+        if (given == Answer::rest) {
+            break;
+        }
+        ++asked;
+        last = PromptLine();
+        if (q.typed == answer) {
+            ++(q.tries == 0 ? first : second);
+            last << "right -- ";
+        } else {
+            last << "no: it lands at j = " << answer << " -- ";
+        }
+        table.moveTo(q.i);
+    }
+    table.finish();
+    if (asked > 0 && !outputLost()) {
+        PromptLine score;
+        writeScore(score, first, second, asked);
+        writeBytes(score.text(), score.length());
+        endLine();
+    }
+    return outputLost() ? LessonEnd::lost : LessonEnd::done;
+}

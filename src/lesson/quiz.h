@@ -1,0 +1,53 @@
+#pragma once
+
+// The lesson --quiz of insertion-sort-trace: before each pass row the
+// learner is asked where its key lands,
+//
+//   pass 4: the key is 9 (a[4]); where does it land? j =
+//
+// and types a slot and Enter (Backspace mends it). A right answer shows the
+// row, and "right" stands before the next question. A wrong one gets one
+// hint, which says which way the key goes and which neighbour it meets
+// there without giving the slot away,
+//
+//   not 3: 9 is greater than a[2] = 5, so it moves on past it; j =
+//
+// in the words of the order and the keys as the table shows them (below).
+// and a second try; after a second wrong answer the row is shown, and the
+// answer stands before the next question. q ends the quiz where it stands,
+// as it ends a lesson; Ctrl-D (or the end of the terminal's input) shows
+// the rest without asking; ? shows the keys in the prompt's place. After the
+// totals row, one line tells the score of the keys asked and answered:
+//
+//   You placed 8 of 11 keys at the first try and 2 at the second.
+//
+// The terminal is lesson_terminal's, open already.
+
+#include "core/keys.h"
+#include "lesson/lesson.h"
+#include "core/order.h"
+#include "table/pass_table.h"
+#include "lesson/prompt_line.h"
+
+// The list as it stands before pass i, as the table shows it: its keys,
+// their tags (null for none), how keys are shown and the order they are
+// sorted into.
+struct QuizList {
+    const int* keys;
+    const int* tags;
+    KeyStyle style;
+    Order order;
+};
+
+// The hint for `guess`, a wrong slot for the key of pass i, in the words of
+// the order ("greater" into descending order, "smaller" into ascending, and
+// for letters "comes after" and "comes before"): answer is the slot the key
+// lands in.
+void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int answer);
+
+// The score line, without its end: placed at the first try and at the
+// second, of `asked` keys.
+void writeScore(PromptLine& line, int first, int second, int asked);
+
+// The table of a[0..N-1] as a quiz.
+LessonEnd runQuiz(int* a, int N, const TableStyle& style);

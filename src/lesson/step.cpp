@@ -1,0 +1,230 @@
+#include "lesson/step.h"
+
+#include "lesson/lesson_keys.h"
+#include "lesson/lesson_terminal.h"
+#include "common/output.h"
+#include "lesson/prompt_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+constexpr int decimal = 10; // the base of the digits typed and shown
+
+// The wait of --play as the prompt says it: "1 s", "0.25 s", "0.05 s".
+void writeSeconds(PromptLine& line, int milliseconds)
+{
+    constexpr int perSecond = 1000;
+    line << milliseconds / perSecond;
+    int fraction = milliseconds % perSecond;
+    if (fraction != 0) {
+        char digits[] = ".000";
+        for (int place = 3; place >= 1; --place) {
+            digits[place] = static_cast<char>('0' + fraction % decimal);
+            fraction /= decimal;
+        }
+        std::size_t end = sizeof digits - 1;
+        while (digits[end - 1] == '0') {
+            --end;
+        }
+        digits[end] = '\0';
+        line << digits;
+    }
+    line << " s";
+}
+
+// What the lesson is doing between two keys.
+struct Steps {
+    int play = 0;           // the wait of --play; 0 for --step
+    bool paused = false;    // --play only
+    int typed = -1;         // the pass being typed, or -1
+    bool keysShown = false; // the line of keys stands in the prompt's place
+};
+
+void showStepPrompt(const LessonTable& table, const Steps& steps)
+{
+    PromptLine line;
+    if (steps.keysShown) {
+        line << "-- Enter Space n Right: next; b p Left: back; g Home: start; G End Ctrl-D: all; "
+                "7 Enter: pass 7; ";
+        if (steps.play != 0) {
+            line << "Space: pause or play; + -: faster, slower; ";
+        }
+        line << "q: quit --";
+    } else {
+        line << "-- pass " << table.shown() + 1 << " of " << table.passes() << ": ";
+        if (steps.typed >= 0) {
+            line << "to pass " << steps.typed << ", Enter goes there --";
+        } else if (steps.play != 0) {
+            line << (steps.paused ? "paused, a row every " : "playing, a row every ");
+            writeSeconds(line, steps.play);
+            line << (steps.paused ? "; Space plays" : "; Space pauses")
+                 << ", + faster, - slower, q quit, ? keys --";
+        } else {
+            line << "Enter next, b back, q quit, ? keys --";
+        }
+    }
+    showPrompt(line.text(), line.length());
+}
+
+enum class Move { none, next, back, first, last, quit };
+
+// What a key of --step, or a key of --play other than Space, + and -, does.
+Move moveOf(Key key, char character, Steps& steps)
+{
+    switch (key) {
+    case Key::enter:
+        if (steps.typed >= 0) {
+            return Move::none; // the caller goes to the pass typed
+        }
+        return Move::next;
+    case Key::space:
+    case Key::right:
+        return Move::next;
+    case Key::left:
+        return Move::back;
+    case Key::home:
+        return Move::first;
+    case Key::end:
+    case Key::endOfFile:
+        return Move::last;
+    case Key::backspace:
+        steps.typed = steps.typed >= decimal ? steps.typed / decimal : -1;
+        return Move::none;
+    case Key::character:
+        break;
+    case Key::none:
+        return Move::none;
+    }
+    if (character >= '0' && character <= '9') {
+        const int digit = character - '0';
+        // More digits than any pass has change nothing.
+        constexpr int longest = maxNumbers;
+        if (steps.typed < longest) {
+            steps.typed = std::max(steps.typed, 0) * decimal + digit;
+        }
+        return Move::none;
+    }
+    switch (character) {
+    case 'n':
+        return Move::next;
+    case 'b':
+    case 'p':
+        return Move::back;
+    case 'g':
+        return Move::first;
+    case 'G':
+        return Move::last;
+    case 'q':
+        return Move::quit;
+    default:
+        return Move::none;
+    }
+}
+
+// Space, + and - in --play; false for any other key.
+bool takePlayKey(Key key, char character, Steps& steps)
+{
+    if (steps.play == 0) {
+        return false;
+    }
+    if (key == Key::space) {
+        steps.paused = !steps.paused;
+        return true;
+    }
+    if (key == Key::character && character == '+') {
+        steps.play = std::max(playFastest, steps.play / 2);
+        return true;
+    }
+    if (key == Key::character && character == '-') {
+        steps.play = std::min(playSlowest, steps.play * 2);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int playMilliseconds(const char* seconds)
+{
+    // No sign, exponent, hexadecimal or word, which strtod would take.
+    const std::size_t digits = std::strspn(seconds, "0123456789.");
+    const char* const point = std::strchr(seconds, '.');
+    if (digits == 0 || seconds[digits] != '\0' ||
+        (point != nullptr && std::strchr(point + 1, '.') != nullptr)) {
+        return 0;
+    }
+    const double value = std::strtod(seconds, nullptr);
+    constexpr double perSecond = 1000.0;
+    if (!(value >= playFastest / perSecond && value <= playSlowest / perSecond)) {
+        return 0;
+    }
+    return static_cast<int>(std::lround(value * perSecond));
+}
+
+LessonEnd runStepLesson(int* a, int N, const TableStyle& style, int playMilliseconds)
+{
+    LessonTable table(a, N, style);
+    KeyDecoder keys(endOfFileByte());
+    Steps steps;
+    steps.play = playMilliseconds;
+    long long due = monotonicMilliseconds() + steps.play;
+    while (table.shown() < table.passes() && !outputLost()) {
+        showStepPrompt(table, steps);
+        const bool timed = steps.play != 0 && !steps.paused;
+        const long long left = std::max(0LL, due - monotonicMilliseconds());
+        const int byte = readKeyByte(timed ? static_cast<int>(left) : -1);
+        if (byte == noKey) {
+            table.moveTo(table.shown() + 1);
+            due = monotonicMilliseconds() + steps.play;
+            continue;
+        }
+        const Key key = byte == endOfInput ? Key::endOfFile : keys.feed(static_cast<char>(byte));
+        if (key == Key::none) {
+            continue;
+        }
+        const bool wereKeysShown = steps.keysShown;
+        steps.keysShown = false;
+        if (takePlayKey(key, keys.character(), steps)) {
+            due = monotonicMilliseconds() + steps.play;
+            continue;
+        }
+        if (key == Key::character && keys.character() == '?') {
+            steps.keysShown = !wereKeysShown;
+            continue;
+        }
+        if (key == Key::enter && steps.typed >= 0) {
+            table.moveTo(steps.typed);
+            steps.typed = -1;
+            due = monotonicMilliseconds() + steps.play;
+            continue;
+        }
+        switch (moveOf(key, keys.character(), steps)) {
+        case Move::next:
+            table.moveTo(table.shown() + 1);
+            break;
+        case Move::back:
+            table.moveTo(std::max(0, table.shown() - 1));
+            break;
+        case Move::first:
+            table.moveTo(0);
+            break;
+        case Move::last:
+            table.moveTo(table.passes());
+            break;
+        case Move::quit:
+            erasePrompt();
+            return LessonEnd::quit;
+        case Move::none:
+            continue;
+        }
+        steps.typed = -1;
+        due = monotonicMilliseconds() + steps.play;
+    }
+    table.finish();
+    return outputLost() ? LessonEnd::lost : LessonEnd::done;
+}

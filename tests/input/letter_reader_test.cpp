@@ -1,0 +1,135 @@
+// The reading of --letters: what it takes, where it says a fault stands, and
+// its limit, on both routes.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/case_table.h"
+#include "input/letter_reader.h"
+
+namespace {
+
+struct Read {
+    bool accepted;
+    std::vector<int> keys;
+    std::string refusal;
+};
+
+Read fromArgument(const std::string& text)
+{
+    static NumberList list;
+    list.count = 0;
+    Refusal refusal;
+    const bool accepted = readLetterArgument(text.c_str(), 2, list, refusal);
+    return {accepted, {list.values, list.values + list.count}, refusal.text};
+}
+
+Read fromStream(const std::string& text)
+{
+    static NumberList list;
+    list.count = 0;
+    Refusal refusal;
+    std::FILE* in = std::tmpfile();
+    std::fwrite(text.data(), 1, text.size(), in);
+    std::rewind(in);
+    const bool accepted = readLetterStream(in, list, refusal);
+    std::fclose(in);
+    return {accepted, {list.values, list.values + list.count}, refusal.text};
+}
+
+std::vector<int> codes(const std::string& letters)
+{
+    return {letters.begin(), letters.end()};
+}
+
+struct GoodCase : cases::Named {
+    std::string text;
+    std::string keys;
+};
+
+class GoodLettersTest : public testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodLettersTest, TakesEveryLetterOnBothRoutes)
+{
+    for (const Read& got : {fromArgument(GetParam().text), fromStream(GetParam().text)}) {
+        EXPECT_TRUE(got.accepted) << got.refusal;
+        EXPECT_EQ(got.keys, codes(GetParam().keys));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoodLettersTest,
+                         testing::Values(GoodCase{{"Joined"}, "SORTEXAMPLE", "SORTEXAMPLE"},
+                                         GoodCase{{"Spaced"}, "S O R T", "SORT"},
+                                         GoodCase{{"Commas"}, "S, O, R, T, ", "SORT"},
+                                         GoodCase{{"EverySeparator"}, " \tS,,O\r\nR\vT\f", "SORT"},
+                                         GoodCase{{"BothCases"}, "AzZa", "AzZa"},
+                                         GoodCase{{"Empty"}, "", ""}),
+                         cases::ByName());
+
+struct BadCase : cases::Named {
+    std::string text;
+    std::string argument; // the refusal on the argument route (argument 2)
+    std::string stream;   // and on standard input
+};
+
+class BadLettersTest : public testing::TestWithParam<BadCase> {};
+
+TEST_P(BadLettersTest, NamesThePlaceTheColumnAndTheCharacter)
+{
+    const Read argument = fromArgument(GetParam().text);
+    EXPECT_FALSE(argument.accepted);
+    EXPECT_EQ(argument.refusal, GetParam().argument);
+    const Read stream = fromStream(GetParam().text);
+    EXPECT_FALSE(stream.accepted);
+    EXPECT_EQ(stream.refusal, GetParam().stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadLettersTest,
+    testing::Values(BadCase{{"Digit"},
+                            "AB1",
+                            "argument 2, column 3: \"1\" is not a letter",
+                            "line 1 of standard input, column 3: \"1\" is not a letter"},
+                    BadCase{{"ControlCharacterQuoted"},
+                            "A\x1b[2J",
+                            "argument 2, column 2: \"\\x1b\" is not a letter",
+                            "line 1 of standard input, column 2: \"\\x1b\" is not a letter"},
+                    BadCase{{"QuoteEscaped"},
+                            "\"",
+                            "argument 2, column 1: \"\\\"\" is not a letter",
+                            "line 1 of standard input, column 1: \"\\\"\" is not a letter"},
+                    BadCase{{"WholeUtf8Character"},
+                            "Ab\xc3\xa9z",
+                            "argument 2, column 3: \"\xc3\xa9\" is not a letter",
+                            "line 1 of standard input, column 3: \"\xc3\xa9\" is not a letter"},
+                    BadCase{{"Utf8CutShortAtTheEnd"},
+                            "A\xe2\x82",
+                            "argument 2, column 2: \"\\xe2\\x82\" is not a letter",
+                            "line 1 of standard input, column 2: \"\\xe2\\x82\" is not a letter"},
+                    BadCase{{"LoneContinuationByte"},
+                            "\x80"
+                            "A",
+                            "argument 2, column 1: \"\\x80\" is not a letter",
+                            "line 1 of standard input, column 1: \"\\x80\" is not a letter"},
+                    BadCase{{"LinesAndColumnsOnStandardInput"},
+                            "AB\nC\r\nDE\rF?",
+                            "argument 2, column 11: \"?\" is not a letter",
+                            "line 4 of standard input, column 2: \"?\" is not a letter"}),
+    cases::ByName());
+
+TEST(LetterLimit, TheKeyPastTheLimitIsRefused)
+{
+    const std::string most(10000, 'A');
+    EXPECT_TRUE(fromArgument(most).accepted);
+    const Read over = fromStream(most + "\nB");
+    EXPECT_FALSE(over.accepted);
+    EXPECT_EQ(over.refusal,
+              "line 2 of standard input, column 1: \"B\" is one letter too many: a run sorts at "
+              "most 10000");
+    EXPECT_EQ(over.keys.size(), 10000U);
+}
+
+} // namespace

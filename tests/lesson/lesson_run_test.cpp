@@ -1,0 +1,282 @@
+// The keys of insertion-sort-trace's lessons at a terminal of their own:
+// back, forth, jump, first, last and quit leave on the screen exactly the
+// rows they should, and whatever the keys, End leaves the plain table.
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/case_table.h"
+#include "lesson/lesson_screen.h"
+#include "programs.h"
+#include "support/terminal_session.h"
+
+namespace {
+
+const std::vector<std::string> fiveNumbers{"--color=never", "4", "1", "3", "2", "5"};
+
+std::vector<std::string> with(const char* option, std::vector<std::string> args)
+{
+    args.insert(args.begin(), option);
+    return args;
+}
+
+struct KeySequence : cases::Named {
+    std::string keys;
+    int nextPass; // the pass whose row is to come once the keys are taken
+    Wiring wiring;
+};
+
+class StepKeysTest : public testing::TestWithParam<KeySequence> {};
+
+TEST_P(StepKeysTest, LeaveTheRowsBeforeTheirPassAndEndLeavesThePlainTable)
+{
+    const KeySequence& sequence = GetParam();
+    const Ending plain = plainRun(fiveNumbers, sequence.wiring);
+
+    TerminalSession run(traceBinary, with("--step", fiveNumbers), sequence.wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type(sequence.keys);
+    expectSettledBefore(run, sequence.nextPass, plain, sequence.wiring);
+    run.type("\x1b[F"); // End
+    const Ending stepped = run.finish();
+    EXPECT_EQ(stepped.status, 0) << stepped.err;
+    EXPECT_EQ(screenOf(stepped.shown, sequence.wiring.width).text(),
+              screenOf(plain.shown, sequence.wiring.width).text());
+    EXPECT_TRUE(sameSettings(stepped.settings, run.settingsBefore()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StepKeysTest,
+    testing::Values(KeySequence{{"EnterSpaceAndRight"}, "\r \x1b[C", 4, {}},
+                    KeySequence{{"N"}, "n", 2, {}},
+                    KeySequence{{"RightInApplicationMode"}, "\x1bOC", 2, {}},
+                    KeySequence{{"BackWithB"}, "\r\r\rb", 3, {}},
+                    KeySequence{{"BackWithPAndLeft"}, "\r\r\rp\x1b[D", 2, {}},
+                    KeySequence{{"BackPastTheStart"}, "\rbbb", 1, {}},
+                    KeySequence{{"BackAndForthAgain"}, "\r\r\rbb\r\rb\r", 4, {}},
+                    KeySequence{{"HomeFromTheMiddle"}, "\r\r\r\x1b[H", 1, {}},
+                    KeySequence{{"HomeAsRxvtSendsIt"}, "\r\r\x1b[7~", 1, {}},
+                    KeySequence{{"FirstWithG"}, "\r\rg", 1, {}},
+                    KeySequence{{"JumpForth"}, "3\r", 4, {}},
+                    KeySequence{{"JumpBack"}, "3\r1\r", 2, {}},
+                    KeySequence{{"JumpToTheStart"}, "\r\r0\r", 1, {}},
+                    KeySequence{{"DigitTakenBack"}, "31\x7f\r", 4, {}},
+                    KeySequence{{"KeysOfNoMeaning"}, "xz\x1b[5~\x1b", 1, {}},
+                    KeySequence{{"KeysLineThenNext"}, "?\r", 2, {}},
+                    // Rows wider than the terminal wrap; back takes every
+                    // line of them off.
+                    KeySequence{{"BackOverWrappedRows"}, "\r\r\rbb", 2, terminalWide(20)},
+                    KeySequence{{"HomeOverWrappedRows"}, "\r\r\r\x1b[1~", 1, terminalWide(17)},
+                    // Rows folded into three lines that fit, two cells
+                    // each: back takes the three off.
+                    KeySequence{{"BackOverFoldedRows"}, "\r\r\rbb", 2, terminalWide(30)},
+                    KeySequence{{"JumpBackOverFoldedRows"}, "\r\r\r1\r", 2, terminalWide(30)},
+                    KeySequence{{"HomeOverFoldedRows"}, "\r\r\r\x1b[H", 1, terminalWide(30)}),
+    cases::ByName());
+
+struct LastKey : cases::Named {
+    std::string keys;
+};
+
+class StepLastTest : public testing::TestWithParam<LastKey> {};
+
+TEST_P(StepLastTest, WritesTheRestAsThePlainRunDoes)
+{
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type(GetParam().keys);
+    const Ending stepped = run.finish();
+    EXPECT_EQ(stepped.status, 0) << stepped.err;
+    EXPECT_EQ(screenOf(stepped.shown, wiring.width).text(),
+              screenOf(plain.shown, wiring.width).text());
+    EXPECT_TRUE(sameSettings(stepped.settings, run.settingsBefore()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Step, StepLastTest,
+                         testing::Values(LastKey{{"CapitalG"}, "\rG"},
+                                         LastKey{{"EndInApplicationMode"}, "\r\rb\x1bOF"},
+                                         LastKey{{"CtrlDAfterBack"}, "\r\r\rbb\x04"},
+                                         LastKey{{"PassBeyondTheLast"}, "99\r"},
+                                         LastKey{{"EnterThroughTheLast"}, "\r\r\r\r"}),
+                         cases::ByName());
+
+// Back and forth in the other order, with letters and with tags: the rows
+// made again are those of that sort, and the tags go back with their keys.
+struct Shown : cases::Named {
+    std::vector<std::string> args;
+};
+
+class StepKeysShownTest : public testing::TestWithParam<Shown> {};
+
+TEST_P(StepKeysShownTest, GoBackAndForthAsThePlainTableShowsThem)
+{
+    const std::vector<std::string>& args = GetParam().args;
+    const Wiring wiring;
+    const Ending plain = plainRun(args, wiring);
+    TerminalSession run(traceBinary, with("--step", args), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type("\r\r\rbb\r");
+    expectSettledBefore(run, 3, plain, wiring);
+    run.type("3\rg2\rG");
+    const Ending stepped = run.finish();
+    EXPECT_EQ(stepped.status, 0) << stepped.err;
+    EXPECT_EQ(screenOf(stepped.shown, wiring.width).text(),
+              screenOf(plain.shown, wiring.width).text());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Step, StepKeysShownTest,
+    testing::Values(Shown{{"Ascending"}, {"--ascending", "--color=never", "4", "1", "3", "2", "5"}},
+                    Shown{{"Tags"}, {"--tags", "--color=never", "3", "1", "3", "9", "3", "1"}},
+                    Shown{{"LettersWithTags"},
+                          {"--letters", "--tags", "--color=never", "b", "a", "b", "c", "a", "d"}},
+                    Shown{{"AscendingInColour"},
+                          {"--ascending", "--color=always", "2", "1", "3", "1", "5", "4"}}),
+    cases::ByName());
+
+// q ends the lesson where it stands: the rows shown stay, the prompt goes,
+// nothing more is written and the run is done.
+TEST(StepQuit, LeavesTheRowsShownAndNothingMore)
+{
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type("\r\r\rbq");
+    const Ending ended = run.finish();
+    expectEndedBefore(run, ended, 3, plain, wiring);
+}
+
+// ? puts one line of the keys in the prompt's place, until the next key.
+TEST(StepKeysLine, StandsInThePromptsPlace)
+{
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type("\r?");
+    expectWaitingBefore(run, 2, plain, wiring, "-- Enter Space n Right: next; b p Left: back;");
+    run.type("?");
+    expectWaitingBefore(run, 2, plain, wiring);
+    run.type("q");
+    EXPECT_EQ(run.finish().status, 0);
+}
+
+// The prompt is cut to the width of the window when it changes, and drawn
+// again there; the rows stay as they were.
+TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
+{
+    const Wiring wiring; // 120 columns
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
+    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    run.type("\r");
+    expectWaitingBefore(run, 2, plain, wiring);
+    const std::size_t beforeResize = run.shown().size();
+
+    constexpr int narrow = 20;
+    run.resize(narrow);
+    const std::string cut = std::string("-- pass 2 of 4: Enter next").substr(0, narrow - 1);
+    ASSERT_TRUE(run.readUntil(cut + "\r")) << run.shown();
+    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    Screen now(wiring.width);
+    now.apply(run.shown().substr(0, beforeResize));
+    now.resize(narrow);
+    now.apply(run.shown().substr(beforeResize));
+    EXPECT_EQ(now.notUnderstood, "");
+    Screen before(wiring.width);
+    before.apply(sentBeforeRow(plain.shown, true, 2));
+    ASSERT_EQ(now.rows().size(), before.rows().size()) << now.text();
+    for (std::size_t r = 0; r + 1 < now.rows().size(); ++r) {
+        EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
+    }
+    EXPECT_EQ(now.rows().back(), cut);
+
+    run.type("q");
+    const Ending ended = run.finish();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+}
+
+// --play goes on by itself; how fast is not measured, only that it needs
+// no key.
+TEST(Play, WritesTheWholeTableWithoutAKey)
+{
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with("--play=0.05", fiveNumbers), wiring);
+    const Ending played = run.finish();
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(screenOf(played.shown, wiring.width).text(),
+              screenOf(plain.shown, wiring.width).text());
+    EXPECT_NE(played.shown.find("-- pass 1 of 4: playing, a row every 0.05 s"), std::string::npos)
+        << played.shown;
+    EXPECT_TRUE(sameSettings(played.settings, run.settingsBefore()));
+}
+
+// Space pauses and plays on, + and - halve and double the wait, and the
+// keys of --step work as they do there.
+TEST(Play, SpacePausesAndTheKeysOfStepWork)
+{
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with("--play=60", fiveNumbers), wiring);
+    expectWaitingBefore(
+        run, 1, plain, wiring, "-- pass 1 of 4: playing, a row every 60 s; Space pauses");
+    run.type("\r");
+    expectWaitingBefore(run, 2, plain, wiring, "-- pass 2 of 4: playing");
+    run.type(" ");
+    expectWaitingBefore(run, 2, plain, wiring, "-- pass 2 of 4: paused, a row every 60 s; Space");
+    run.type("+");
+    expectWaitingBefore(run, 2, plain, wiring, "-- pass 2 of 4: paused, a row every 30 s");
+    run.type("-");
+    expectWaitingBefore(run, 2, plain, wiring, "-- pass 2 of 4: paused, a row every 60 s");
+    run.type("b");
+    expectWaitingBefore(run, 1, plain, wiring, "-- pass 1 of 4: paused");
+    run.type("++++++++++++"); // halved twelve times, 60 s is less than the fastest
+    expectWaitingBefore(run, 1, plain, wiring, "-- pass 1 of 4: paused, a row every 0.05 s");
+    run.type(" ");
+    const Ending played = run.finish();
+    EXPECT_EQ(played.status, 0) << played.err;
+    EXPECT_EQ(screenOf(played.shown, wiring.width).text(),
+              screenOf(plain.shown, wiring.width).text());
+    EXPECT_TRUE(sameSettings(played.settings, run.settingsBefore()));
+}
+
+struct BadSeconds : cases::Named {
+    std::string option;
+    std::string quoted;
+};
+
+class PlaySecondsTest : public testing::TestWithParam<BadSeconds> {};
+
+TEST_P(PlaySecondsTest, AreRefusedBeforeAnythingIsWritten)
+{
+    TerminalSession run(traceBinary, {GetParam().option, "3", "1", "2"}, Wiring{});
+    const Ending ended = run.finish();
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 2)
+        << "status " << ended.status;
+    EXPECT_EQ(ended.shown, "");
+    EXPECT_EQ(ended.err,
+              "insertion-sort-trace: argument 1: --play takes a number of seconds from 0.05 to "
+              "60, not " +
+                  GetParam().quoted + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, PlaySecondsTest,
+                         testing::Values(BadSeconds{{"TooFast"}, "--play=0.04", "\"0.04\""},
+                                         BadSeconds{{"TooSlow"}, "--play=60.5", "\"60.5\""},
+                                         BadSeconds{{"Zero"}, "--play=0", "\"0\""},
+                                         BadSeconds{{"Negative"}, "--play=-1", "\"-1\""},
+                                         BadSeconds{{"Empty"}, "--play=", "\"\""},
+                                         BadSeconds{{"NotANumber"}, "--play=fast", "\"fast\""},
+                                         BadSeconds{{"TrailingText"}, "--play=1s", "\"1s\""},
+                                         BadSeconds{{"Infinite"}, "--play=inf", "\"inf\""},
+                                         BadSeconds{{"Hexadecimal"}, "--play=0x1", "\"0x1\""}),
+                         cases::ByName());
+
+} // namespace

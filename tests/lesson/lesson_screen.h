@@ -1,0 +1,130 @@
+#pragma once
+
+// What the screen of a lesson (--step, --play, --quiz) must show at each of
+// its waits: the screen of the run without the lesson, up to the row to
+// come, and the prompt in that row's place.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "programs.h"
+#include "support/terminal_session.h"
+
+// The start of the prompt that stands where the row of pass `pass` goes.
+inline std::string promptFor(int pass)
+{
+    return "-- pass " + std::to_string(pass) + " of ";
+}
+
+// The lines that each row of the table takes, folded or not: the header
+// and the start row take as many each, so the first pass row, the first
+// line after the header whose left part is not blank, comes twice that many
+// lines after the header.
+inline int linesPerRow(const std::string& table)
+{
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < table.size();) {
+        const std::size_t end = std::min(table.find('\n', at), table.size());
+        rows.push_back(table.substr(at, end - at));
+        at = end + 1;
+    }
+    for (std::size_t r = 2; r < rows.size(); ++r) {
+        const std::size_t bar = rows[r].find('|');
+        if (bar != std::string::npos && rows[r].find_first_not_of(" \r", 0) < bar) {
+            return static_cast<int>(r - 1) / 2;
+        }
+    }
+    ADD_FAILURE() << "no pass row in:\n" << table;
+    return 1;
+}
+
+// What the terminal was sent by the run without --step up to the row of
+// pass `pass`: all of it when the table goes elsewhere, else everything up
+// to the end of the start row and the rows of the passes before.
+inline std::string sentBeforeRow(const std::string& shown, bool tableOnTerminal, int pass)
+{
+    if (!tableOnTerminal) {
+        return shown;
+    }
+    std::size_t at = shown.find("Pass i inserts");
+    EXPECT_NE(at, std::string::npos) << "no table in:\n" << shown;
+    const int rowLines = at == std::string::npos ? 1 : linesPerRow(shown.substr(at));
+    for (int line = 0; line < 1 + (2 + pass - 1) * rowLines && at != std::string::npos; ++line) {
+        at = shown.find('\n', at);
+        at = at == std::string::npos ? at : at + 1;
+    }
+    return shown.substr(0, at);
+}
+
+// The run without --step at a terminal wired the same way, the numbers typed
+// as they are typed in the run with it.
+inline Ending plainRun(const std::vector<std::string>& args, const Wiring& wiring,
+                       const std::string& typed = {})
+{
+    TerminalSession run(traceBinary, args, wiring);
+    run.type(typed);
+    Ending plain = run.finish();
+    EXPECT_EQ(plain.status, 0) << plain.err;
+    return plain;
+}
+
+// The screen now: what the run without the lesson shows up to the row of
+// pass `pass`, and the prompt, beginning with `wanted`, in its place.
+inline void expectScreenBefore(const TerminalSession& run, int pass, const Ending& plain,
+                               const Wiring& wiring, const std::string& wanted)
+{
+    const Screen now = screenOf(run.shown(), wiring.width);
+    const Screen before =
+        screenOf(sentBeforeRow(plain.shown, wiring.outputToTerminal, pass), wiring.width);
+    ASSERT_EQ(now.rows().size(), before.rows().size()) << now.text();
+    for (std::size_t r = 0; r + 1 < now.rows().size(); ++r) {
+        EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
+    }
+    EXPECT_EQ(before.rows().back(), "");
+    EXPECT_EQ(now.rows().back().rfind(wanted, 0), 0U) << now.rows().back();
+}
+
+// Waits for the prompt before the row of pass `pass`, makes sure the run
+// then waits, and checks the screen: what the run without --step shows up
+// to that row, and the prompt where the row is to come.
+inline void expectWaitingBefore(TerminalSession& run, int pass, const Ending& plain,
+                                const Wiring& wiring, const std::string& prompt = {})
+{
+    const std::string wanted = prompt.empty() ? promptFor(pass) : prompt;
+    ASSERT_TRUE(run.readUntil(wanted))
+        << "no prompt for pass " << pass << "; the terminal was sent:\n"
+        << run.shown();
+    // A key can redraw the prompt more than once (twelve + on a speed that
+    // is already the fastest); the screen that counts is the settled one.
+    // A run that went on by itself shows a row too many there.
+    EXPECT_TRUE(run.settled(200, 15000)) << "pass " << pass << " never settled:\n" << run.shown();
+    expectScreenBefore(run, pass, plain, wiring, wanted);
+}
+
+// Once the run has taken the keys typed and is quiet, the screen is that of
+// the plain run up to the row of pass `pass`, with the prompt in its place.
+inline void expectSettledBefore(TerminalSession& run, int pass, const Ending& plain,
+                                const Wiring& wiring)
+{
+    EXPECT_TRUE(run.settled(300, 15000)) << "pass " << pass << " never settled:\n" << run.shown();
+    expectScreenBefore(run, pass, plain, wiring, promptFor(pass));
+}
+
+// A lesson ended with q before the row of pass `pass`: done, with the rows
+// before it on the screen, no prompt, nothing more written, and the
+// terminal's settings as they were.
+inline void expectEndedBefore(const TerminalSession& run, const Ending& ended, int pass,
+                              const Ending& plain, const Wiring& wiring)
+{
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0)
+        << "status " << ended.status;
+    EXPECT_EQ(screenOf(ended.shown, wiring.width).text(),
+              screenOf(sentBeforeRow(plain.shown, true, pass), wiring.width).text());
+    EXPECT_EQ(ended.err, "");
+    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+}
