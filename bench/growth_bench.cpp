@@ -7,8 +7,8 @@
 #include <benchmark/benchmark.h>
 
 #include "closed_form.h"
-#include "inputs.h"
 #include "core/insertion_sort.h"
+#include "inputs.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <benchmark/benchmark.h>
 
 #include "closed_form.h"
+#include "core/insertion_sort.h"
 #include "cycle_counter.h"
 #include "inputs.h"
-#include "core/insertion_sort.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include "inputs.h"
 #include "core/insertion_sort.h"
+#include "inputs.h"
 #include "table/pass_table.h"
 
 namespace {

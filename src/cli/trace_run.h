@@ -7,13 +7,13 @@
 // standard output before all the input is read and found good, so bad
 // input leaves it empty.
 
-#include "table/colour.h"
-#include "doubling/doubling.h"
-#include "input/input_kinds.h"
 #include "core/keys.h"
-#include "input/number_reader.h"
 #include "core/order.h"
 #include "core/pass_record.h"
+#include "doubling/doubling.h"
+#include "input/input_kinds.h"
+#include "input/number_reader.h"
+#include "table/colour.h"
 
 // What a run writes: the transcript (text), the picture (svg), the pass
 // table as a handout, or the lesson page (html).

@@ -1,7 +1,7 @@
 #include "core/pass_record.h"
 
-#include "core/insertion_sort.h"
 #include "common/run_limits.h"
+#include "core/insertion_sort.h"
 
 #include <algorithm>
 #include <charconv>

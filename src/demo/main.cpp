@@ -3,12 +3,12 @@
 // growth rates.
 
 #include "common/file_hint.h"
-#include "core/insertion_sort.h"
 #include "common/listing.h"
 #include "common/options.h"
 #include "common/output.h"
-#include "report/report.h"
 #include "common/seed.h"
+#include "core/insertion_sort.h"
+#include "report/report.h"
 
 #include <cstdlib>
 #include <ctime>

@@ -1,9 +1,9 @@
 #include "doubling/doubling.h"
 
-#include "input/input_kinds.h"
+#include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/inversions.h"
-#include "common/output.h"
+#include "input/input_kinds.h"
 
 #include <algorithm>
 #include <charconv>

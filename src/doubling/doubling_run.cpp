@@ -1,9 +1,9 @@
 #include "doubling/doubling_run.h"
 
+#include "common/output.h"
+#include "core/order.h"
 #include "doubling/doubling.h"
 #include "doubling/doubling_svg.h"
-#include "core/order.h"
-#include "common/output.h"
 #include "doubling/progress.h"
 
 #include <cstddef>

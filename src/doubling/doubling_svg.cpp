@@ -1,8 +1,8 @@
 #include "doubling/doubling_svg.h"
 
+#include "common/output.h"
 #include "doubling/doubling.h"
 #include "input/input_kinds.h"
-#include "common/output.h"
 
 #include <cmath>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "formats/format_html.h"
 
-#include "formats/format_html_assets.h"
 #include "common/output.h"
 #include "core/pass.h"
+#include "formats/format_html_assets.h"
 #include "report/report.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "formats/pass_svg.h"
 
+#include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/keys.h"
-#include "common/output.h"
 #include "core/pass.h"
 
 #include <algorithm>

@@ -1,8 +1,8 @@
 #include "lesson/lesson.h"
 
-#include "lesson/lesson_terminal.h"
 #include "common/output.h"
 #include "core/pass_replay.h"
+#include "lesson/lesson_terminal.h"
 
 namespace {
 

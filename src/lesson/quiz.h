@@ -24,10 +24,10 @@
 // The terminal is lesson_terminal's, open already.
 
 #include "core/keys.h"
-#include "lesson/lesson.h"
 #include "core/order.h"
-#include "table/pass_table.h"
+#include "lesson/lesson.h"
 #include "lesson/prompt_line.h"
+#include "table/pass_table.h"
 
 // The list as it stands before pass i, as the table shows it: its keys,
 // their tags (null for none), how keys are shown and the order they are

@@ -1,8 +1,8 @@
 #include "lesson/step.h"
 
+#include "common/output.h"
 #include "lesson/lesson_keys.h"
 #include "lesson/lesson_terminal.h"
-#include "common/output.h"
 #include "lesson/prompt_line.h"
 
 #include <algorithm>

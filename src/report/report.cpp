@@ -1,7 +1,7 @@
 #include "report/report.h"
 
-#include "core/insertion_sort.h"
 #include "common/output.h"
+#include "core/insertion_sort.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #include "table/pass_table.h"
 
-#include "table/fold.h"
+#include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/keys.h"
-#include "common/output.h"
+#include "table/fold.h"
 
 #include <algorithm>
 #include <charconv>

@@ -16,11 +16,11 @@
 //   2 1         2      2 | 3 [2] 1>
 //               3      2 |
 
-#include "table/fold.h"
+#include "common/run_limits.h"
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass.h"
-#include "common/run_limits.h"
+#include "table/fold.h"
 
 // How the list is sorted and its pass rows shown. With colour, the key's
 // cell is bold red and the cells its pass left in place grey; the marks are

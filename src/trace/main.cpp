@@ -3,16 +3,16 @@
 // (or as a picture, or one pass at a time for a lesson), and sets the work
 // beside the inversions of the input.
 
+#include "cli/trace_run.h"
 #include "common/file_hint.h"
-#include "input/input_kinds.h"
-#include "input/letter_reader.h"
 #include "common/options.h"
 #include "common/output.h"
 #include "common/run_limits.h"
 #include "common/seed.h"
+#include "input/input_kinds.h"
+#include "input/letter_reader.h"
 #include "lesson/step.h"
 #include "table/terminal_width.h"
-#include "cli/trace_run.h"
 
 #include <cstddef>
 #include <cstdio>

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "common/options.h"
+#include "support/case_table.h"
 #include "support/stdout_capture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "common/listing.h"
+#include "support/case_table.h"
 #include "support/stdout_capture.h"
 
 namespace {

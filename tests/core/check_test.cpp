@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/insertion_sort.h"
 #include "support/case_table.h"
 #include "support/counters.h"
-#include "core/insertion_sort.h"
 
 namespace {
 

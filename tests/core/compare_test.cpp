@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/counters.h"
 #include "core/insertion_sort.h"
+#include "support/counters.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "closed_form.h"
-#include "support/counters.h"
 #include "core/insertion_sort.h"
 #include "core/inversions.h"
+#include "support/case_table.h"
+#include "support/counters.h"
 #include "support/stdout_capture.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "core/keys.h"
+#include "support/case_table.h"
 #include "support/stdout_capture.h"
 
 namespace {

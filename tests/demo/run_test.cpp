@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "closed_form.h"
 #include "programs.h"
+#include "support/case_table.h"
 #include "support/run_program.h"
 
 namespace {

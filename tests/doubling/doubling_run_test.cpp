@@ -19,8 +19,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "programs.h"
+#include "support/case_table.h"
 #include "support/run_program.h"
 
 namespace {

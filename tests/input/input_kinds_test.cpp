@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "closed_form.h"
 #include "input/input_kinds.h"
+#include "support/case_table.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "input/letter_reader.h"
+#include "support/case_table.h"
 
 namespace {
 

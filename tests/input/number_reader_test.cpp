@@ -13,10 +13,10 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "corpus.h"
 #include "input/number_reader.h"
 #include "input/number_reader_model.h"
+#include "support/case_table.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/pass_replay.h"
+#include "lesson/lesson_keys.h"
 #include "support/case_table.h"
 #include "support/drawn_list.h"
-#include "lesson/lesson_keys.h"
-#include "core/pass_replay.h"
-#include "table/pass_table.h"
 #include "support/run_program.h"
 #include "support/stdout_capture.h"
+#include "table/pass_table.h"
 
 namespace {
 

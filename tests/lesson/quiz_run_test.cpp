@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "lesson/lesson_screen.h"
 #include "programs.h"
+#include "support/case_table.h"
 #include "support/terminal_session.h"
 
 namespace {

@@ -16,9 +16,9 @@
 
 #include <gtest/gtest.h>
 
-#include "support/case_table.h"
 #include "lesson/lesson_screen.h"
 #include "programs.h"
+#include "support/case_table.h"
 #include "support/run_program.h"
 #include "support/terminal_session.h"
 

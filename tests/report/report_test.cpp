@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "common/output.h"
+#include "core/insertion_sort.h"
+#include "report/report.h"
 #include "support/case_table.h"
 #include "support/counters.h"
-#include "core/insertion_sort.h"
-#include "common/output.h"
-#include "report/report.h"
 #include "support/stdout_capture.h"
 
 namespace {

@@ -9,14 +9,14 @@
 
 #include <gtest/gtest.h>
 
+#include "core/insertion_sort.h"
+#include "core/keys.h"
 #include "support/case_table.h"
 #include "support/counters.h"
 #include "support/drawn_list.h"
-#include "core/insertion_sort.h"
-#include "core/keys.h"
-#include "table/pass_table.h"
 #include "support/run_program.h"
 #include "support/stdout_capture.h"
+#include "table/pass_table.h"
 
 namespace {
 
