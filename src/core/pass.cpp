@@ -8,10 +8,13 @@
 
 namespace {
 
+// Room for any long long in decimal: a sign and 19 digits.
+constexpr int integerRoom = 20;
+
 // The digits of value in decimal, its minus sign included.
 int decimalWidth(long long value)
 {
-    char text[24];
+    char text[integerRoom];
     return static_cast<int>(std::to_chars(text, text + sizeof text, value).ptr - text);
 }
 
