@@ -22,7 +22,7 @@ void inversionGrowth(benchmark::State& state, Input kind)
 
     // The loop variable only drives the benchmark's iterations.
     for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
-        inversions = countInversions(input.data(), N, scratch.data());
+        inversions = countInversions(input.data(), N, scratch.data(), Order::descending);
         benchmark::DoNotOptimize(inversions);
     }
 

@@ -31,7 +31,7 @@ enum class Between { Nothing, SystemCall };
 void sortPassByPass(int* a, int N, Between between, int sink)
 {
     for (int i = 1; i < N; ++i) {
-        insertKey(a, i);
+        insertKey(a, i, Order::descending);
         if (between == Between::SystemCall) {
             benchmark::DoNotOptimize(write(sink, "\n", 1));
         }

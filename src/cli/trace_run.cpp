@@ -1,5 +1,7 @@
 #include "cli/trace_run.h"
 
+#include "cli/run_rules.h"
+
 #include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/inversions.h"
@@ -47,41 +49,85 @@ bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
                         : readStream(STDIN_FILENO, list, refusal);
 }
 
-// The lesson the options ask for, as its option is written; nullptr for
-// none.
-const char* lessonOf(const TraceOptions& options)
+// The choice of a format other than text, as the rules name it.
+Choice formatChoice(Format format)
 {
-    if (options.quiz) {
-        return "--quiz";
+    switch (format) {
+    case Format::svg:
+        return Choice::svg;
+    case Format::markdown:
+        return Choice::markdown;
+    case Format::latex:
+        return Choice::latex;
+    case Format::json:
+        return Choice::json;
+    case Format::html:
+    case Format::text:
+        break;
     }
-    if (options.play != 0) {
-        return "--play";
-    }
-    return options.step ? "--step" : nullptr;
+    return Choice::html;
 }
 
-// A lesson asked for besides lessonOf's, or nullptr when there is none.
-const char* otherLessonOf(const TraceOptions& options)
+// The choices the options made, as the rules of what goes together name
+// them.
+ChoiceSet choicesOf(const TraceOptions& options)
 {
-    if (options.quiz && (options.play != 0 || options.step)) {
-        return options.step ? "--step" : "--play";
+    ChoiceSet given;
+    const auto addIf = [&given](bool made, Choice choice) {
+        if (made) {
+            given.add(choice);
+        }
+    };
+    addIf(options.quiet, Choice::quiet);
+    addIf(options.quiz, Choice::quiz);
+    addIf(options.play != 0, Choice::play);
+    addIf(options.step, Choice::step);
+    if (options.format != Format::text) {
+        given.add(formatChoice(options.format));
     }
-    return options.play != 0 && options.step ? "--step" : nullptr;
+    addIf(options.keys.tagged, Choice::tags);
+    addIf(options.sheet == Sheet::Worksheet, Choice::worksheet);
+    addIf(options.sheet == Sheet::Answers, Choice::answers);
+    addIf(options.standalone, Choice::standalone);
+    addIf(options.keys.letters, Choice::letters);
+    addIf(options.inputGiven, Choice::input);
+    addIf(options.countGiven, Choice::count);
+    addIf(options.seeded, Choice::seed);
+    addIf(options.numbersGiven, Choice::ownKeys);
+    addIf(options.doubling, Choice::doubling);
+    return given;
 }
 
-// True unless a lesson was asked for and cannot be given at this run's
-// terminal; then says why in one line.
-bool lessonTerminalOpen(const char* lesson)
+// False, after saying why in one line, when the choices break a rule of
+// what goes together.
+bool choicesAgree(ChoiceSet given)
 {
-    if (lesson == nullptr) {
+    const RunRule* const rule = brokenRule(given);
+    if (rule == nullptr) {
         return true;
     }
-    const char* reads = "its keys";
-    if (std::strcmp(lesson, "--step") == 0) {
-        reads = "Enter";
-    } else if (std::strcmp(lesson, "--quiz") == 0) {
-        reads = "its answers";
+    // The longest rule's words and two option names.
+    constexpr int room = 200;
+    char text[room];
+    writeRefusal(*rule, given, text, room);
+    std::fprintf(stderr, "%s: %s\n", program, text);
+    return false;
+}
+
+// True unless the mode is a lesson that cannot be given at this run's
+// terminal; then says why in one line.
+bool lessonTerminalOpen(RunMode mode)
+{
+    if (!isLesson(mode)) {
+        return true;
     }
+    const Choice choice = mode == RunMode::quiz   ? Choice::quiz
+                          : mode == RunMode::play ? Choice::play
+                                                  : Choice::step;
+    const char* const lesson = choiceName(choice);
+    const char* const reads = mode == RunMode::quiz   ? "its answers"
+                              : mode == RunMode::step ? "Enter"
+                                                      : "its keys";
     switch (openLessonTerminal()) {
     case TerminalCheck::open:
         return true;
@@ -104,200 +150,10 @@ bool lessonTerminalOpen(const char* lesson)
     return false;
 }
 
-// How a message names the format chosen, as the user would have asked.
-const char* formatOption(Format format)
-{
-    switch (format) {
-    case Format::svg:
-        return "--svg";
-    case Format::markdown:
-        return "--format=markdown";
-    case Format::latex:
-        return "--format=latex";
-    case Format::json:
-        return "--format=json";
-    case Format::html:
-        return "--format=html";
-    case Format::text:
-        break;
-    }
-    return "--format=text";
-}
-
 // What a message calls the document of a format.
 const char* documentWord(Format format)
 {
     return format == Format::svg ? "picture" : format == Format::html ? "page" : "document";
-}
-
-// False, after saying why in one line, when the options chosen cannot go
-// together: the picture, the handouts and the page are the pass table,
-// which -q leaves out; --step waits at a terminal before each row of the
-// text table, which -q, the picture, the handouts and the page leave out;
-// --standalone makes a whole document of LaTeX's fragment, and no other
-// format has one.
-// False, after saying why in one line, when a worksheet or its answers are
-// asked for where there is none: in a format a printer cannot show as a
-// sheet, without the table (-q), or at a lesson's pace (--step, --play).
-bool sheetOptionsAgree(const TraceOptions& options)
-{
-    if (options.sheet == Sheet::Trace) {
-        return true;
-    }
-    const char* const sheet = options.sheet == Sheet::Worksheet ? "--worksheet" : "--answers";
-    const Format format = options.format;
-    if (format != Format::text && format != Format::markdown && format != Format::latex) {
-        std::fprintf(stderr,
-                     "%s: %s is written as text, markdown or latex, not as %s\n",
-                     program,
-                     sheet,
-                     formatOption(format));
-        return false;
-    }
-    if (options.quiet || lessonOf(options) != nullptr) {
-        const char* const other = options.quiet ? "-q" : lessonOf(options);
-        std::fprintf(stderr,
-                     "%s: %s and %s do not go together: the sheet is the pass table, written "
-                     "whole\n",
-                     program,
-                     sheet,
-                     other);
-        return false;
-    }
-    return true;
-}
-
-bool outputOptionsAgree(const TraceOptions& options)
-{
-    if (options.standalone && options.format != Format::latex) {
-        std::fprintf(stderr,
-                     "%s: --standalone goes with --format=latex, whose fragment it makes a whole "
-                     "document\n",
-                     program);
-        return false;
-    }
-    if (!sheetOptionsAgree(options)) {
-        return false;
-    }
-    const bool table = options.format == Format::text;
-    if (!table && options.quiet) {
-        std::fprintf(stderr,
-                     "%s: %s and -q do not go together: the %s is the pass table, which -q "
-                     "leaves out\n",
-                     program,
-                     formatOption(options.format),
-                     documentWord(options.format));
-        return false;
-    }
-    const char* const lesson = lessonOf(options);
-    if (const char* const other = otherLessonOf(options); other != nullptr) {
-        std::fprintf(stderr,
-                     "%s: %s and %s do not go together: a run gives one lesson\n",
-                     program,
-                     other,
-                     lesson);
-        return false;
-    }
-    if (lesson != nullptr && (options.quiet || !table)) {
-        const char* const other = options.quiet ? "-q" : formatOption(options.format);
-        std::fprintf(stderr,
-                     "%s: %s and %s do not go together: %s waits before each row of the "
-                     "text table, which %s leaves out\n",
-                     program,
-                     lesson,
-                     other,
-                     lesson,
-                     other);
-        return false;
-    }
-    return true;
-}
-
-// False, after saying why in one line, when --input is asked for beside
-// numbers of the user's own, or -n or --seed without it.
-bool inputOptionsAgree(const TraceOptions& options)
-{
-    if (options.inputGiven && options.numbersGiven) {
-        std::fprintf(stderr,
-                     "%s: --input makes the numbers, so a run with it takes none of yours "
-                     "(see --help)\n",
-                     program);
-        return false;
-    }
-    // An alphabet is too short for most lists a kind makes.
-    if (options.inputGiven && options.keys.letters) {
-        std::fprintf(stderr,
-                     "%s: --input makes numbers, not letters: --letters sorts letters you give "
-                     "(see --help)\n",
-                     program);
-        return false;
-    }
-    if (!options.inputGiven && (options.countGiven || options.seeded)) {
-        std::fprintf(stderr,
-                     "%s: %s goes with --input=KIND, the list it makes (see --help)\n",
-                     program,
-                     options.countGiven ? "-n" : "--seed");
-        return false;
-    }
-    return true;
-}
-
-// The first option, as it is written, that works on the pass table: it
-// leaves it out, waits in it, tags its keys or makes a sheet of it; nullptr
-// for none.
-const char* passTableOption(const TraceOptions& options)
-{
-    if (options.quiet) {
-        return "-q";
-    }
-    if (const char* const lesson = lessonOf(options); lesson != nullptr) {
-        return lesson;
-    }
-    if (options.keys.tagged) {
-        return "--tags";
-    }
-    if (options.sheet != Sheet::Trace) {
-        return options.sheet == Sheet::Worksheet ? "--worksheet" : "--answers";
-    }
-    return nullptr;
-}
-
-// False, after saying why in one line, when --doubling has no kind to make
-// its lists of, no pass table to leave out, wait in or tag, a handout
-// format, or a first size past its largest.
-bool doublingOptionsAgree(const TraceOptions& options)
-{
-    if (!options.inputGiven) {
-        std::fprintf(stderr,
-                     "%s: --doubling goes with --input=KIND, the lists it makes (see --help)\n",
-                     program);
-        return false;
-    }
-    if (const char* const other = passTableOption(options); other != nullptr) {
-        std::fprintf(stderr,
-                     "%s: --doubling and %s do not go together: --doubling writes no pass table "
-                     "(see --help)\n",
-                     program,
-                     other);
-        return false;
-    }
-    if (options.format != Format::text && options.format != Format::svg) {
-        std::fprintf(stderr,
-                     "%s: --doubling and %s do not go together: --doubling writes its table, or "
-                     "with --svg its plot (see --help)\n",
-                     program,
-                     formatOption(options.format));
-        return false;
-    }
-    if (options.count > options.doublingMax) {
-        std::fprintf(stderr,
-                     "%s: --doubling=%d is less than the first size, N = %d (see --help)\n",
-                     program,
-                     options.doublingMax,
-                     options.count);
-        return false;
-    }
-    return true;
 }
 
 // The seed of a made list: the one given, or the clock's seconds, as the
@@ -310,7 +166,12 @@ unsigned listSeed(const TraceOptions& options)
 // --doubling: the experiment from the first size up, instead of one list.
 int runDoublingOptions(const TraceOptions& options)
 {
-    if (!doublingOptionsAgree(options)) {
+    if (options.count > options.doublingMax) {
+        std::fprintf(stderr,
+                     "%s: --doubling=%d is less than the first size, N = %d (see --help)\n",
+                     program,
+                     options.doublingMax,
+                     options.count);
         return 2;
     }
     DoublingPlan plan;
@@ -380,7 +241,7 @@ bool countFits(int count, Format format, bool numbersGiven, KeyStyle keys)
                      "the text table has no such limit\n",
                      program,
                      count,
-                     formatOption(format),
+                     choiceName(formatChoice(format)),
                      documentWord(format),
                      most);
         return false;
@@ -429,13 +290,30 @@ int writeHandout(int* a, const int* tags, int N, long long inversions, const Tra
 // are those of the list as given.
 int writePage(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
 {
-    const PassRecord record = recordPasses(a, N, inversions, options.order);
+    const PassRecord record = recordPasses(a, N, inversions, options.order, options.keys, tags);
     const InputLine input = describeInput(options);
     PageText text;
     text.keys = options.keys;
     text.tags = tags;
     text.inputLine = options.inputGiven ? input.text : nullptr;
     return finishDocument(writePassHtml(record, text), record.sorted, options.order);
+}
+
+// A document instead of the transcript: the picture, a handout or the page.
+int writeDocument(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
+{
+    switch (options.format) {
+    case Format::svg:
+        return drawPicture(a, tags, N, inversions, options);
+    case Format::html:
+        return writePage(a, tags, N, inversions, options);
+    case Format::markdown:
+    case Format::latex:
+    case Format::json:
+    case Format::text:
+        break;
+    }
+    return writeHandout(a, tags, N, inversions, options);
 }
 
 // Without the table: the sort alone, its tags moved as each pass moved its
@@ -454,7 +332,8 @@ void sortQuietly(int* a, int* tags, int N, Order order)
 // The transcript: the list, the pass table (unless quiet), the sorted list,
 // the results block, the inversions line and, with tags, whether equal keys
 // kept their order.
-int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceOptions& options)
+int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceOptions& options,
+                    RunMode mode)
 {
     if (options.inputGiven) {
         writeText(describeInput(options).text);
@@ -475,11 +354,11 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     style.tags = tags;
     style.colour = colourOn(options.colour);
     style.width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
-    if (options.quiet) {
+    if (mode == RunMode::quiet) {
         sortQuietly(a, tags, N, options.order);
-    } else if (lessonOf(options) != nullptr) {
-        const LessonEnd end =
-            options.quiz ? runQuiz(a, N, style) : runStepLesson(a, N, style, options.play);
+    } else if (isLesson(mode)) {
+        const LessonEnd end = mode == RunMode::quiz ? runQuiz(a, N, style)
+                                                    : runStepLesson(a, N, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }
@@ -510,11 +389,15 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
 
 int runTrace(TraceOptions& options)
 {
-    if (options.doubling) {
-        return inputOptionsAgree(options) ? runDoublingOptions(options) : 2;
+    const ChoiceSet given = choicesOf(options);
+    if (!choicesAgree(given)) {
+        return 2;
     }
-    if (!outputOptionsAgree(options) || !inputOptionsAgree(options) ||
-        !lessonTerminalOpen(lessonOf(options))) {
+    const RunMode mode = modeOf(given);
+    if (mode == RunMode::doubling) {
+        return runDoublingOptions(options);
+    }
+    if (!lessonTerminalOpen(mode)) {
         return 2;
     }
     NumberList& list = options.numbers;
@@ -542,20 +425,11 @@ int runTrace(TraceOptions& options)
     if (tags != nullptr) {
         tagKeys(a, N, tags, scratch);
     }
-    if (options.sheet != Sheet::Trace) {
+    if (mode == RunMode::sheet) {
         return writeHandout(a, tags, N, inversions, options);
     }
-    switch (options.format) {
-    case Format::svg:
-        return drawPicture(a, tags, N, inversions, options);
-    case Format::markdown:
-    case Format::latex:
-    case Format::json:
-        return writeHandout(a, tags, N, inversions, options);
-    case Format::html:
-        return writePage(a, tags, N, inversions, options);
-    case Format::text:
-        break;
+    if (mode == RunMode::document) {
+        return writeDocument(a, tags, N, inversions, options);
     }
-    return writeTranscript(a, tags, N, inversions, options);
+    return writeTranscript(a, tags, N, inversions, options, mode);
 }

@@ -13,4 +13,4 @@
 // it is when a shell takes it as one word, else in single quotes. A name
 // that cannot be shown so safely (a single quote, a control character, a
 // byte that quote() would write out, or longer than 120 bytes) gets no hint.
-void hintAtAFileName(const char* arg, char* message, std::size_t room, bool letters = false);
+void hintAtAFileName(const char* arg, char* message, std::size_t room, bool letters);

@@ -57,7 +57,7 @@ int insertKey(int* a, int i, Order order)
 void insertionSortDescending(int* a, int N, bool debug)
 {
     for (int i = 1; i < N; ++i) {
-        insertKey(a, i);
+        insertKey(a, i, Order::descending);
         if (debug) {
             writeText("\nafter pass #");
             writeInteger(i);

@@ -22,7 +22,7 @@ int compare(int a, int b);
 // where it stands. Equal values keep their order. Cost: 1 compare when the
 // key stays; s + 1 compares and s + 1 moves when it shifts s and stops at a
 // neighbour; i compares and i + 1 moves when it reaches the front.
-int insertKey(int* a, int i, Order order = Order::descending);
+int insertKey(int* a, int i, Order order);
 
 // Sorts a[0..N-1] into non-increasing order in place, pass by pass with
 // insertKey. With debug set, after every pass it writes

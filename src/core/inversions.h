@@ -11,4 +11,4 @@
 // steps, by merge-sorting a copy of it in scratch, which must have room for
 // 2 * N ints and holds nothing of use afterwards. a itself is only read, and
 // the operation counters are not touched. Gives 0 for N < 2.
-long long countInversions(const int* a, int N, int* scratch, Order order = Order::descending);
+long long countInversions(const int* a, int N, int* scratch, Order order);

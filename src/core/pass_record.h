@@ -33,8 +33,8 @@ struct PassRecord {
 // input, and its keys are shown in the style with tags[k] (null for none),
 // which must outlive the record. Returns a record with N = 0 for an N out of
 // range.
-PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys = {},
-                        const int* tags = nullptr);
+PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
+                        const int* tags);
 
 // Which table a handout holds: the trace itself, a worksheet whose pass
 // rows are blank but for i and the key (and whose totals are blank), or the

@@ -31,7 +31,7 @@ bool refuseOperand(Options& /*options*/, const char* arg, int position, Complain
              arg,
              " is not an option; insertion-sort draws its own numbers, insertion-sort-trace "
              "sorts yours (see --help)");
-    hintAtAFileName(arg, complaint.text, sizeof complaint.text);
+    hintAtAFileName(arg, complaint.text, sizeof complaint.text, false);
     return false;
 }
 
@@ -102,5 +102,5 @@ int main(int argc, char** argv)
     endLine();
     printArr(randomCase, N);
 
-    return finishRun(program, reportResults(randomCase, N));
+    return finishRun(program, reportResults(randomCase, N, Order::descending));
 }

@@ -7,4 +7,4 @@
 // stand, then the verdict on arr[0..N-1]: the line
 // "ERROR: it looks like that array is not in descending order!" when it is
 // not (with "ascending" for that order). Returns what isInOrder said.
-bool reportResults(const int* arr, int N, Order order = Order::descending);
+bool reportResults(const int* arr, int N, Order order);

@@ -34,7 +34,7 @@ TEST_P(ReportResultsTest, WritesTheBlockThenTheVerdict)
 
     bool answer = !c.descending;
     const std::string written =
-        flushedBy([&] { answer = reportResults(c.arr.data(), static_cast<int>(c.arr.size())); });
+        flushedBy([&] { answer = reportResults(c.arr.data(), static_cast<int>(c.arr.size()), Order::descending); });
 
     EXPECT_EQ(written, std::string("\nResults:\n") + c.figures + counts + verdict);
     EXPECT_EQ(answer, c.descending);
