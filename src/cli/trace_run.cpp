@@ -357,8 +357,8 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     if (mode == RunMode::quiet) {
         sortQuietly(a, tags, N, options.order);
     } else if (isLesson(mode)) {
-        const LessonEnd end = mode == RunMode::quiz ? runQuiz(a, N, style)
-                                                    : runStepLesson(a, N, style, options.play);
+        const LessonEnd end =
+            mode == RunMode::quiz ? runQuiz(a, N, style) : runStepLesson(a, N, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }

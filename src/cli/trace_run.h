@@ -19,6 +19,9 @@
 // table as a handout, or the lesson page (html).
 enum class Format { text, svg, markdown, latex, json, html };
 
+// How many numbers --input makes without -n: the demonstration's twelve.
+constexpr int defaultInputCount = 12;
+
 // What the command line asks for, one field an option.
 struct TraceOptions {
     Order order = Order::descending;
@@ -34,7 +37,7 @@ struct TraceOptions {
     bool inputGiven = false;
     InputChoice input;
     bool countGiven = false;
-    int count = 12;
+    int count = defaultInputCount;
     bool seeded = false;
     unsigned seed = 0;
     // --width=N: the columns the table's rows are folded to, 0 for none.

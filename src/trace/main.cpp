@@ -5,10 +5,13 @@
 
 #include "cli/trace_run.h"
 #include "common/file_hint.h"
+#include "common/help_text.h"
 #include "common/options.h"
 #include "common/output.h"
 #include "common/run_limits.h"
 #include "common/seed.h"
+#include "formats/format_html.h"
+#include "formats/pass_svg.h"
 #include "input/input_kinds.h"
 #include "input/letter_reader.h"
 #include "lesson/step.h"
@@ -183,6 +186,34 @@ bool takeSheet(TraceOptions& options, Sheet sheet, int position, Complaint& comp
     return true;
 }
 
+// The help lines that name a limit, made from the limit itself.
+constexpr HelpText<120> svgHelp{"write the pass table as an SVG picture instead of the\n"
+                                "transcript (at most ",
+                                maxPictureNumbers,
+                                " numbers)"};
+constexpr HelpText<300> formatHelp{"write FORMAT instead of the transcript:\n"
+                                   "text (the transcript itself: the default),\n"
+                                   "svg (the picture, as --svg), the pass table\n"
+                                   "as one markdown, latex or json document, or html:\n"
+                                   "a lesson page that steps through the passes in a\n"
+                                   "browser (at most ",
+                                   maxPageNumbers,
+                                   " numbers)"};
+constexpr HelpText<120> countHelp{
+    "how many numbers --input makes, 1 to ", maxNumbers, " (", defaultInputCount, " without -n)"};
+constexpr HelpText<120> seedHelp{"draw --input's numbers from the seed S, 0 to ",
+                                 largestSeed,
+                                 ",\n"
+                                 "instead of the clock's seconds"};
+constexpr HelpText<300> doublingHelp{"with --input, sort its kind at N, 2N, 4N, ... up to MAX\n"
+                                     "(",
+                                     defaultDoublingMax,
+                                     " without it, ",
+                                     largestDoublingN,
+                                     " at most) and write a row a size\n"
+                                     "with the ratio of its compares to the last; with --svg,\n"
+                                     "plot compares against N"};
+
 constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "ascending"},
      "sort into ascending order, as most textbooks draw it",
@@ -232,20 +263,12 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "first, and no folding into a file or a pipe)",
      takeWidth},
     {{'\0', "svg"},
-     "write the pass table as an SVG picture instead of the\n"
-     "transcript (at most 100 numbers)",
+     svgHelp.text,
      [](TraceOptions& o, const char*, int, Complaint&) {
          o.format = Format::svg;
          return true;
      }},
-    {{'\0', "format", Takes::value, "FORMAT"},
-     "write FORMAT instead of the transcript:\n"
-     "text (the transcript itself: the default),\n"
-     "svg (the picture, as --svg), the pass table\n"
-     "as one markdown, latex or json document, or html:\n"
-     "a lesson page that steps through the passes in a\n"
-     "browser (at most 1000 numbers)",
-     takeFormat},
+    {{'\0', "format", Takes::value, "FORMAT"}, formatHelp.text, takeFormat},
     {{'\0', "worksheet"},
      "write a worksheet instead: the pass table with every pass\n"
      "row blank but its i and its key, as text, or in the\n"
@@ -277,13 +300,8 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "make the numbers instead of reading them: random,\n"
      "sorted, reversed, equal, nearly[=K], few[=K] or organ",
      takeInput},
-    {{'n', nullptr, Takes::value, "N"},
-     "how many numbers --input makes, 1 to 10000 (12 without -n)",
-     takeCount},
-    {{'\0', "seed", Takes::value, "S"},
-     "draw --input's numbers from the seed S, 0 to 4294967295,\n"
-     "instead of the clock's seconds",
-     takeSeed<TraceOptions>},
+    {{'n', nullptr, Takes::value, "N"}, countHelp.text, takeCount},
+    {{'\0', "seed", Takes::value, "S"}, seedHelp.text, takeSeed<TraceOptions>},
     {{'\0', "play", Takes::optionalValue, "SECONDS"},
      "like --step, the next row coming by itself after\n"
      "SECONDS (1 unless given, 0.05 to 60); Space pauses,\n"
@@ -296,12 +314,7 @@ constexpr OptionRow<TraceOptions> rows[] = {
                                         seconds,
                                         "");
      }},
-    {{'\0', "doubling", Takes::optionalValue, "MAX"},
-     "with --input, sort its kind at N, 2N, 4N, ... up to MAX\n"
-     "(10000 without it, 100000 at most) and write a row a size\n"
-     "with the ratio of its compares to the last; with --svg,\n"
-     "plot compares against N",
-     takeDoubling},
+    {{'\0', "doubling", Takes::optionalValue, "MAX"}, doublingHelp.text, takeDoubling},
     {{'\0', "quiz"},
      "ask before each pass row where its key lands: a hint\n"
      "after a wrong answer, then a second try; the score\n"

@@ -1,0 +1,111 @@
+#include "cli/run_rules.h"
+#include "support/case_table.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum Choice;
+
+// The refusal of a set of choices, or "" when they go together.
+std::string refusalOf(ChoiceSet given)
+{
+    const RunRule* const rule = brokenRule(given);
+    if (rule == nullptr) {
+        return "";
+    }
+    char text[200];
+    writeRefusal(*rule, given, text, sizeof text);
+    return text;
+}
+
+struct Choices : cases::Named {
+    ChoiceSet given;
+    std::string refusal;
+};
+
+class RunRulesTest : public testing::TestWithParam<Choices> {};
+
+TEST_P(RunRulesTest, RefuseInTheFormOfTheFirstRuleBroken)
+{
+    EXPECT_EQ(refusalOf(GetParam().given), GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, RunRulesTest,
+    testing::Values(
+        Choices{{"NothingChosen"}, {}, ""},
+        Choices{{"EveryChoiceOfATranscript"}, {tags, letters, ownKeys}, ""},
+        Choices{{"AMadeListWithItsSizeAndSeed"}, {input, count, seed, quiet}, ""},
+        Choices{{"AWholeLatexWorksheet"}, {latex, standalone, worksheet}, ""},
+        Choices{{"ADoublingPlot"}, {doubling, input, svg}, ""},
+        Choices{{"PictureWithoutItsTable"},
+                {svg, quiet},
+                "--svg and -q do not go together: the picture is the pass table, which -q "
+                "leaves out"},
+        Choices{{"LessonNamedBeforeWhatLeavesItsTableOut"},
+                {play, json},
+                "--play and --format=json do not go together: --play waits before each row of "
+                "the text table, which --format=json leaves out"},
+        Choices{{"TwoLessons"},
+                {quiz, step},
+                "--step and --quiz do not go together: a run gives one lesson"},
+        Choices{{"ThreeLessonsNameTheFirstPair"},
+                {quiz, play, step},
+                "--step and --quiz do not go together: a run gives one lesson"},
+        Choices{{"SheetAsAPage"},
+                {answers, html},
+                "--answers is written as text, markdown or latex, not as --format=html"},
+        Choices{{"SheetAtALessonsPace"},
+                {worksheet, play},
+                "--worksheet and --play do not go together: the sheet is the pass table, written "
+                "whole"},
+        Choices{{"StandaloneWithoutLatex"},
+                {standalone, markdown},
+                "--standalone goes with --format=latex, whose fragment it makes a whole document"},
+        Choices{{"StandaloneWithDoubling"},
+                {doubling, input, standalone},
+                "--standalone goes with --format=latex, whose fragment it makes a whole document"},
+        Choices{{"SizeWithoutAKind"},
+                {count, seed},
+                "-n goes with --input=KIND, the list it makes (see --help)"},
+        Choices{{"MadeListBesideYourOwn"},
+                {input, ownKeys},
+                "--input makes the numbers, so a run with it takes none of yours (see --help)"},
+        Choices{{"DoublingWithoutAKind"},
+                {doubling, quiet},
+                "--doubling goes with --input=KIND, the lists it makes (see --help)"},
+        Choices{{"DoublingNamesThePassTableChoiceFirst"},
+                {doubling, input, worksheet, tags},
+                "--doubling and --tags do not go together: --doubling writes no pass table (see "
+                "--help)"}),
+    cases::ByName());
+
+struct Mode : cases::Named {
+    ChoiceSet given;
+    RunMode mode;
+};
+
+class RunModeTest : public testing::TestWithParam<Mode> {};
+
+TEST_P(RunModeTest, IsOneValueOfTheChoices)
+{
+    EXPECT_EQ(modeOf(GetParam().given), GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, RunModeTest,
+    testing::Values(Mode{{"Transcript"}, {tags, letters}, RunMode::transcript},
+                    Mode{{"Quiet"}, {quiet, input}, RunMode::quiet},
+                    Mode{{"Step"}, {step, tags}, RunMode::step},
+                    Mode{{"Play"}, {play}, RunMode::play},
+                    Mode{{"Quiz"}, {quiz, letters}, RunMode::quiz},
+                    Mode{{"Picture"}, {svg}, RunMode::document},
+                    Mode{{"Handout"}, {latex, standalone}, RunMode::document},
+                    Mode{{"SheetInAFormat"}, {markdown, answers}, RunMode::sheet},
+                    Mode{{"DoublingPlot"}, {doubling, input, svg}, RunMode::doubling}),
+    cases::ByName());
+
+} // namespace
