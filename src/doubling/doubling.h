@@ -7,7 +7,7 @@
 // cost and to 2 for a linear one.
 //
 // Row r (from 0) sorts the list of N * 2^r numbers drawn from the seed
-// S + r (past 4294967295 around to 0), so that any row can be made again
+// S + r (past the largest seed around to 0), so that any row can be made again
 // alone with --input, -n and --seed. It costs the sorts and nothing more:
 // each list is made in O(N + K) and its inversions are counted in
 // O(N log N), in static storage of the largest size.
@@ -51,7 +51,7 @@ struct DoublingRun {
 // The number of sizes firstN * 2^r that do not pass largestN.
 int doublingSizes(int firstN, int largestN);
 
-// The seed of row r: seed + r, around past 4294967295.
+// The seed of row r: seed + r, around past the largest seed.
 unsigned doublingRowSeed(unsigned seed, int r);
 
 // Makes and sorts each size's list in turn with the counted sort, the
