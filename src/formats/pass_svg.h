@@ -39,5 +39,4 @@ constexpr int maxPictureNumbers = 100;
 // the style, with tags[k] of the input order (null for none). Writes nothing and
 // returns false when N is not within 1..maxPictureNumbers; stops at the
 // first failed write and returns false then. Costs O(N^2) time and O(N) memory.
-bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle keys,
-                  const int* tags);
+bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle keys, const int* tags);

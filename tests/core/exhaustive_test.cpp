@@ -145,7 +145,8 @@ TEST_P(ExhaustiveTest, MergedInversionsMatchThePairByPairCount)
         std::vector<int> scratch(2 * input.size());
         const CounterSnapshot before;
 
-        ASSERT_EQ(countInversions(input.data(), f.length, scratch.data(), Order::descending), inversionsOf(input))
+        ASSERT_EQ(countInversions(input.data(), f.length, scratch.data(), Order::descending),
+                  inversionsOf(input))
             << "input " << listed(input);
         ASSERT_EQ(before.compares(), 0);
         ASSERT_EQ(before.swaps(), 0);

@@ -33,8 +33,9 @@ TEST_P(ReportResultsTest, WritesTheBlockThenTheVerdict)
     const CounterSnapshot before;
 
     bool answer = !c.descending;
-    const std::string written =
-        flushedBy([&] { answer = reportResults(c.arr.data(), static_cast<int>(c.arr.size()), Order::descending); });
+    const std::string written = flushedBy([&] {
+        answer = reportResults(c.arr.data(), static_cast<int>(c.arr.size()), Order::descending);
+    });
 
     EXPECT_EQ(written, std::string("\nResults:\n") + c.figures + counts + verdict);
     EXPECT_EQ(answer, c.descending);
