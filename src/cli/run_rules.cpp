@@ -16,52 +16,73 @@ constexpr ChoiceSet lessons{quiz, play, step};
 constexpr ChoiceSet documents{svg, markdown, latex, json, html};
 constexpr ChoiceSet sheets{worksheet, answers};
 
+// The rules of what a transcript or a document takes; the doubling
+// experiment, which writes neither, has rules of its own.
+constexpr ChoiceSet notDoubling{doubling};
+
 // In the order they are checked: the first rule broken is the one a
 // refusal names.
 constexpr RunRule rules[] = {
-    {{doubling}, {input}, RuleForm::needs, "--input=KIND, the lists it makes (see --help)"},
-    {{doubling},
-     passTableChoices,
-     RuleForm::together,
-     "--doubling writes no pass table (see --help)"},
-    {{doubling},
-     {markdown, latex, json, html},
-     RuleForm::together,
-     "--doubling writes its table, or with --svg its plot (see --help)"},
     {{standalone},
      {latex},
      RuleForm::needs,
-     "--format=latex, whose fragment it makes a whole document"},
+     "--format=latex, whose fragment it makes a whole document",
+     notDoubling},
     {sheets,
      {svg, json, html},
      RuleForm::says,
-     "is written as text, markdown or latex, not as {b}"},
+     "is written as text, markdown or latex, not as {b}",
+     notDoubling},
     {sheets,
      {quiet, quiz, play, step},
      RuleForm::together,
-     "the sheet is the pass table, written whole"},
-    {{svg}, {quiet}, RuleForm::together, "the picture is the pass table, which -q leaves out"},
+     "the sheet is the pass table, written whole",
+     notDoubling},
+    {{svg},
+     {quiet},
+     RuleForm::together,
+     "the picture is the pass table, which -q leaves out",
+     notDoubling},
     {{markdown, latex, json},
      {quiet},
      RuleForm::together,
-     "the document is the pass table, which -q leaves out"},
-    {{html}, {quiet}, RuleForm::together, "the page is the pass table, which -q leaves out"},
-    {{step}, {quiz}, RuleForm::together, "a run gives one lesson"},
-    {{play}, {quiz}, RuleForm::together, "a run gives one lesson"},
-    {{step}, {play}, RuleForm::together, "a run gives one lesson"},
+     "the document is the pass table, which -q leaves out",
+     notDoubling},
+    {{html},
+     {quiet},
+     RuleForm::together,
+     "the page is the pass table, which -q leaves out",
+     notDoubling},
+    {{step}, {quiz}, RuleForm::together, "a run gives one lesson", notDoubling},
+    {{play}, {quiz}, RuleForm::together, "a run gives one lesson", notDoubling},
+    {{step}, {play}, RuleForm::together, "a run gives one lesson", notDoubling},
     {lessons,
      {quiet, svg, markdown, latex, json, html},
      RuleForm::together,
-     "{a} waits before each row of the text table, which {b} leaves out"},
+     "{a} waits before each row of the text table, which {b} leaves out",
+     notDoubling},
     {{input},
      {ownKeys},
      RuleForm::says,
-     "makes the numbers, so a run with it takes none of yours (see --help)"},
+     "makes the numbers, so a run with it takes none of yours (see --help)",
+     {}},
     {{input},
      {letters},
      RuleForm::says,
-     "makes numbers, not letters: --letters sorts letters you give (see --help)"},
-    {{count, seed}, {input}, RuleForm::needs, "--input=KIND, the list it makes (see --help)"},
+     "makes numbers, not letters: --letters sorts letters you give (see --help)",
+     {}},
+    {{count, seed}, {input}, RuleForm::needs, "--input=KIND, the list it makes (see --help)", {}},
+    {{doubling}, {input}, RuleForm::needs, "--input=KIND, the lists it makes (see --help)", {}},
+    {{doubling},
+     passTableChoices,
+     RuleForm::together,
+     "--doubling writes no pass table (see --help)",
+     {}},
+    {{doubling},
+     {markdown, latex, json, html, standalone},
+     RuleForm::together,
+     "--doubling writes its table, or with --svg its plot (see --help)",
+     {}},
 };
 
 constexpr const char* names[] = {
@@ -101,7 +122,7 @@ Choice firstGiven(ChoiceSet set, ChoiceSet given)
 
 bool broken(const RunRule& rule, ChoiceSet given)
 {
-    if (!given.meets(rule.when)) {
+    if (!given.meets(rule.when) || given.meets(rule.unless)) {
         return false;
     }
     return rule.form == RuleForm::needs ? !given.meets(rule.with) : given.meets(rule.with);

@@ -76,12 +76,14 @@ private:
 enum class RuleForm : std::uint8_t { together, needs, says };
 
 // One rule: when a choice of `when` is given, and (for together and says)
-// one of `with` too, or (for needs) none of `with`, the run is refused.
+// one of `with` too, or (for needs) none of `with`, the run is refused;
+// unless a choice of `unless` is given, whose own rules decide.
 struct RunRule {
     ChoiceSet when;
     ChoiceSet with;
     RuleForm form;
     const char* why;
+    ChoiceSet unless;
 };
 
 // The first rule the choices break, or null when they all go together.

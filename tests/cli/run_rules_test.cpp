@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--standalone goes with --format=latex, whose fragment it makes a whole document"},
         Choices{{"StandaloneWithDoubling"},
                 {doubling, input, standalone},
-                "--standalone goes with --format=latex, whose fragment it makes a whole document"},
+                "--doubling and --standalone do not go together: --doubling writes its table, or "
+                "with --svg its plot (see --help)"},
         Choices{{"SizeWithoutAKind"},
                 {count, seed},
                 "-n goes with --input=KIND, the list it makes (see --help)"},
@@ -77,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"DoublingWithoutAKind"},
                 {doubling, quiet},
                 "--doubling goes with --input=KIND, the lists it makes (see --help)"},
+        Choices{{"DoublingWeighsTheListBeforeItsOwnRules"},
+                {doubling, input, ownKeys, quiet, svg},
+                "--input makes the numbers, so a run with it takes none of yours (see --help)"},
         Choices{{"DoublingNamesThePassTableChoiceFirst"},
                 {doubling, input, worksheet, tags},
                 "--doubling and --tags do not go together: --doubling writes no pass table (see "
