@@ -26,7 +26,12 @@ Pass runPass(int* a, int i, Order order)
     const long long swaps = swapCount;
     const int j = insertKey(a, i, order);
     // One pass costs at most i compares and i + 1 moves.
-    return {i, j, static_cast<int>(compareCount - compares), static_cast<int>(swapCount - swaps)};
+    return {i,
+            j,
+            static_cast<int>(compareCount - compares),
+            static_cast<int>(swapCount - swaps),
+            1,
+            PassKind::insert};
 }
 
 TableWidths tableWidths(const int* a, int N, KeyStyle keys, const int* tags)

@@ -7,13 +7,23 @@
 #include "core/keys.h"
 #include "core/order.h"
 
+// What kind of pass it is: an insertion of one key, or the sentinel pass
+// that brings the first key of the order to a[0] by exchanges of neighbours.
+enum class PassKind { insert, sentinel };
+
 // What one pass of the sort did: pass i put its key into slot j, and cost
-// compares and swaps, as they grew the counters.
+// compares and swaps, as they grew the counters. The keys it passed stood
+// at j, j + h, ..., i - h and each moved h places right; h is 1 but for the
+// gaps of Shell sort. A sentinel pass has i = j = 0, and what it did is more
+// than one key's move (see core/variants.h). Trivial, so that the static
+// arrays of passes need no guarded start-up.
 struct Pass {
     int i;
     int j;
     int compares;
     int swaps;
+    int h;
+    PassKind kind;
 };
 
 // Runs pass i of the counted sort into the order on a (a[0..i-1] sorted

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <numeric>
 
 namespace {
 
@@ -18,10 +19,36 @@ int* startStorage()
     return start;
 }
 
+// The most passes a sort of maxNumbers keys makes, Shell sort's, and a
+// pass 0 that none of them is.
 Pass* passStorage()
 {
-    static Pass passes[maxNumbers];
+    static Pass passes[passCount(Variant::shell, maxNumbers) + 1];
     return passes;
+}
+
+int* placeStorage()
+{
+    static int places[maxNumbers];
+    return places;
+}
+
+int* sentinelStorage()
+{
+    static int from[maxNumbers];
+    return from;
+}
+
+// Whether each run of equal keys in the sorted a[0..N-1] holds its input
+// places in rising order.
+bool placesRise(const int* a, const int* places, int N)
+{
+    for (int k = 1; k < N; ++k) {
+        if (a[k] == a[k - 1] && places[k] < places[k - 1]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 int* rowStorage()
@@ -41,22 +68,39 @@ int* rowTagStorage()
 PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
                         const int* tags)
 {
+    return recordVariantPasses(Variant::shift, a, N, inversions, order, keys, tags);
+}
+
+PassRecord recordVariantPasses(Variant variant, int* a, int N, long long inversions, Order order,
+                               KeyStyle keys, const int* tags)
+{
     PassRecord record;
     if (N < 1 || N > maxNumbers) {
         return record;
     }
     int* const start = startStorage();
     Pass* const passes = passStorage();
+    int* const places = placeStorage();
     std::copy(a, a + N, start);
-    passes[0] = Pass{0, 0, 0, 0};
-    for (int i = 1; i < N; ++i) {
-        passes[i] = runPass(a, i, order);
-        record.compares += passes[i].compares;
-        record.swaps += passes[i].swaps;
+    std::iota(places, places + N, 0);
+    passes[0] = Pass{0, 0, 0, 0, 1, PassKind::insert};
+    VariantSort sort(variant, N, order);
+    int count = 0;
+    for (Pass p{0, 0, 0, 0, 1, PassKind::insert}; sort.next(a, places, p);) {
+        passes[++count] = p;
+        record.compares += p.compares;
+        record.swaps += p.swaps;
+        if (p.kind == PassKind::sentinel) {
+            std::copy(places, places + N, sentinelStorage());
+            record.sentinelFrom = sentinelStorage();
+        }
     }
     record.start = start;
     record.passes = passes;
     record.N = N;
+    record.passCount = count;
+    record.variant = variant;
+    record.stable = placesRise(a, places, N);
     record.order = order;
     record.keys = keys;
     record.tags = tags;
@@ -131,7 +175,7 @@ CellLook cellLook(const Pass& p, int k)
     if (k == p.j) {
         return CellLook::Key;
     }
-    return k > p.j && k <= p.i ? CellLook::Moved : CellLook::Still;
+    return k > p.j && k <= p.i && (k - p.j) % p.h == 0 ? CellLook::Moved : CellLook::Still;
 }
 
 KeyText decimalText(long long value)
@@ -156,12 +200,23 @@ RowReplay::RowReplay(const PassRecord& record)
     }
 }
 
-void RowReplay::advance(int i)
+void RowReplay::advance(int k)
 {
-    const Pass& p = record_.passes[i];
-    std::rotate(row_ + p.j, row_ + p.i, row_ + p.i + 1);
+    const Pass& p = record_.passes[k];
+    if (p.kind == PassKind::sentinel) {
+        // The first pass of its sort: it leaves the list as given in the
+        // places it recorded.
+        for (int at = 0; at < record_.N; ++at) {
+            row_[at] = record_.start[record_.sentinelFrom[at]];
+            if (tags_ != nullptr) {
+                tags_[at] = record_.tags[record_.sentinelFrom[at]];
+            }
+        }
+        return;
+    }
+    followInsert(row_, p);
     if (tags_ != nullptr) {
-        followPass(tags_, p.i, p.j);
+        followInsert(tags_, p);
     }
 }
 

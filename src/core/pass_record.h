@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass.h"
+#include "core/variants.h"
 
 #include <cstddef>
 
@@ -14,8 +15,16 @@
 
 struct PassRecord {
     const int* start = nullptr;   // the N numbers as given
-    const Pass* passes = nullptr; // passes[i] for i from 1 to N-1
+    const Pass* passes = nullptr; // passes[k] for k from 1 to passCount, in turn
     int N = 0;
+    // passes[i] is pass i for shift, whose passCount is N - 1; Shell sort
+    // makes N - h passes for each gap h, and sentinel makes its sentinel
+    // pass first and then passes 2 to N - 1.
+    int passCount = 0;
+    Variant variant = Variant::shift;
+    // For the sentinel variant, where each key stood in the list as given
+    // after the sentinel pass: the key at k came from sentinelFrom[k].
+    const int* sentinelFrom = nullptr;
     Order order = Order::descending;
     KeyStyle keys;             // how the keys are shown
     const int* tags = nullptr; // the tags of the list as given, or none
@@ -26,6 +35,9 @@ struct PassRecord {
     long long swaps = 0;
     long long inversions = 0; // of the list as given
     bool sorted = false;      // whether the sorted list passed its check
+    // Whether equal keys kept their input order, read off the keys' places
+    // in the input, moved with them pass by pass.
+    bool stable = false;
 };
 
 // Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
@@ -35,6 +47,10 @@ struct PassRecord {
 // range.
 PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
                         const int* tags);
+
+// recordPasses, with the variant's sort.
+PassRecord recordVariantPasses(Variant variant, int* a, int N, long long inversions, Order order,
+                               KeyStyle keys, const int* tags);
 
 // Which table a handout holds: the trace itself, a worksheet whose pass
 // rows are blank but for i and the key (and whose totals are blank), or the
@@ -65,8 +81,8 @@ bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyTe
 // Whether the list's cells of a pass row are filled in on this sheet.
 bool rowsFilled(Sheet sheet);
 
-// How a cell of the row of pass p looks: the key where it landed, the
-// numbers it moved one place right, and the rest, which stayed.
+// How a cell of the row of insertion pass p looks: the key where it
+// landed, the numbers it moved one gap right, and the rest, which stayed.
 enum class CellLook { Key, Moved, Still };
 
 CellLook cellLook(const Pass& p, int k);
@@ -80,14 +96,14 @@ KeyText decimalText(long long value);
 KeyText startKey(const PassRecord& record, int k);
 
 // The list as the passes leave it, one pass after another: after
-// advance(i), for i = 1, 2, ... in turn, row() is the list after pass i and
-// keyAt(k) the text of its key k, whose tag moved with it. A pass costs
-// O(i - j).
+// advance(k), for k = 1, 2, ... in turn, row() is the list after the
+// record's pass k and keyAt(k) the text of its key k, whose tag moved with
+// it. An insertion pass costs O((i - j) / h), the sentinel pass O(N).
 class RowReplay {
 public:
     explicit RowReplay(const PassRecord& record);
 
-    void advance(int i);
+    void advance(int k);
     [[nodiscard]] const int* row() const
     {
         return row_;

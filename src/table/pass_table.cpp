@@ -369,7 +369,7 @@ void PassTable::writeHead(const int* a)
     }
     writeCells(row, N_, fold_, left, nullptr);
     // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
-    last_ = Pass{0, 0, 0, 0};
+    last_ = Pass{0, 0, 0, 0, 1, PassKind::insert};
 }
 
 void PassTable::writeRow(const int* after, const Pass& p)

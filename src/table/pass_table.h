@@ -73,8 +73,8 @@ private:
     const int* tags_;
     bool colour_;
     RowFold fold_;
-    Pass last_{0, 0, 0, 0}; // the pass whose row the cells hold
-    int first_;             // where the cells' row begins in their buffer
+    Pass last_{0, 0, 0, 0, 1, PassKind::insert}; // the pass whose row the cells hold
+    int first_;                                  // where the cells' row begins in their buffer
 };
 
 // How many lines each row of the table of a[0..N-1] takes in the style:
