@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every example in the README and the man pages that shows a command of
+# Every example in the README, the Markdown files of the docs/ folder beside
+# it, and the man pages that shows a command of
 # insertion-sort or insertion-sort-trace with its output must be what the
 # program writes. An example is a block whose first line is
 # "$ insertion-sort..."; the lines after it, up to the end of the block, are
@@ -41,7 +42,7 @@ check() { # where, command, expected
 # Blocks of lines, split at "```" (markdown) or at lines that are blank
 # between examples (the man page rendered as text).
 scan() { # where, file of text
-  local where=$1 file=$2 command= expected= inside=0
+  local where=$1 file=$2 command='' expected=''
   while IFS= read -r line || [[ -n $line ]]; do
     if [[ $line == '```'* || $line == '.EE' ]]; then
       if [[ -n $command && -n $expected && $command != insertion-sort ]]; then
@@ -60,7 +61,21 @@ scan() { # where, file of text
   done <"$file"
 }
 
+# The README is read with every Markdown file of docs/ beside it, which
+# hold the examples it leads to; a README with no docs/ beside it is read
+# alone.
+docs=()
 for doc in "$@"; do
+  docs+=("$doc")
+  if [[ $(basename "$doc") == README.md && -d "$(dirname "$doc")/docs" ]]; then
+    for page in "$(dirname "$doc")"/docs/*.md; do
+      [[ -e $page ]] && docs+=("$page")
+    done
+  fi
+done
+
+for doc in "${docs[@]}"; do
+  before=$checked
   if [[ $doc == *.md ]]; then
     exact=1
     scan "$doc" "$doc"
@@ -73,6 +88,7 @@ for doc in "$@"; do
     scan "$doc" "$text"
     rm -f "$text"
   fi
+  echo "$doc: $((checked - before)) examples"
 done
 echo "$checked examples checked"
 ((checked > 0)) || { echo "no example found"; exit 1; }
