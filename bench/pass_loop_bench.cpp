@@ -7,9 +7,18 @@
 // Cycles are the user-space cycles of perf events; where the kernel does
 // not offer them, the benchmark says so in its label and reports its times
 // alone.
+//
+// Beside it, the sort against its peer: a counted insertion sort in plain C
+// of the same design (counted_loop.c), on the same random, reversed and
+// nearly sorted lists of 1,000 to 100,000, the two taken in turn, each
+// timed in the thread's CPU time. The ratio is of the two best times, so
+// that whatever else the machine does weighs on both alike; the sort must
+// also leave the peer's list and make the peer's counts.
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
+#include <limits>
 #include <vector>
 
 #include <fcntl.h>
@@ -19,7 +28,9 @@
 
 #include "closed_form.h"
 #include "core/insertion_sort.h"
+#include "counted_loop.h"
 #include "cycle_counter.h"
+#include "input/input_kinds.h"
 #include "inputs.h"
 
 namespace {
@@ -88,5 +99,109 @@ BENCHMARK_CAPTURE(passLoop, random, Input::Random, Between::Nothing)->Arg(fewest
 BENCHMARK_CAPTURE(passLoop, random_syscall_between, Input::Random, Between::SystemCall)
     ->Arg(fewest)
     ->Arg(most);
+
+// The calling thread's CPU time in seconds: what the sort itself cost,
+// whatever else runs on the machine.
+double threadSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    constexpr double nanosecond = 1e-9;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * nanosecond;
+}
+
+// Rounds go on until both have had at least this much CPU time, and at
+// least the fewest: the best of many where a sort is quick, of few where it
+// takes seconds.
+constexpr double enoughSeconds = 0.5;
+constexpr int fewestRounds = 5;
+constexpr int mostRounds = 2000;
+
+void againstPeer(benchmark::State& state, InputKind kind)
+{
+    const int N = static_cast<int>(state.range(0));
+    std::vector<int> input(static_cast<std::size_t>(N));
+    constexpr unsigned seed = 20270102U;
+    makeInput(InputChoice{kind, InputChoice::noK}, N, seed, Order::descending, input.data());
+    // Both sort in the one buffer: where it lies changes what a memmove
+    // costs, and the two must not differ in that.
+    std::vector<int> work(input.size());
+    std::vector<int> ours(input.size());
+    std::vector<int> peers(input.size());
+    double bestOurs = std::numeric_limits<double>::infinity();
+    double bestPeer = bestOurs;
+    bool agree = true;
+    long long compares = 0;
+    long long moves = 0;
+    CountedCost peerCost{};
+
+    // One benchmark iteration holds every round, each round both sorts.
+    for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
+        double spent = 0;
+        for (int round = 0; round < mostRounds && (round < fewestRounds || spent < enoughSeconds);
+             ++round) {
+            // Taken in turn: the peer first in every other round.
+            for (int turn = 0; turn < 2; ++turn) {
+                if ((turn + round) % 2 == 0) {
+                    work = input;
+                    const long long comparesBefore = compareCount;
+                    const long long movesBefore = swapCount;
+                    const double start = threadSeconds();
+                    insertionSort(work.data(), N, Order::descending);
+                    const double took = threadSeconds() - start;
+                    bestOurs = std::min(bestOurs, took);
+                    spent += took;
+                    benchmark::DoNotOptimize(work.data());
+                    compares = compareCount - comparesBefore;
+                    moves = swapCount - movesBefore;
+                    ours = work;
+                } else {
+                    work = input;
+                    const double start = threadSeconds();
+                    peerCost = countedSortDescending(work.data(), N);
+                    bestPeer = std::min(bestPeer, threadSeconds() - start);
+                    benchmark::DoNotOptimize(work.data());
+                    peers = work;
+                }
+            }
+            agree =
+                agree && ours == peers && compares == peerCost.compares && moves == peerCost.moves;
+        }
+        state.SetIterationTime(bestOurs);
+    }
+    if (!agree) {
+        state.SkipWithError("the sort and its peer disagree on the list or its counts");
+        return;
+    }
+    constexpr double nanoseconds = 1e9;
+    const double perCompare = compares > 0 ? nanoseconds / static_cast<double>(compares) : 0.0;
+    state.counters["compares"] = static_cast<double>(compares);
+    state.counters["ns_per_compare"] = bestOurs * perCompare;
+    state.counters["peer_ns_per_compare"] = bestPeer * perCompare;
+    state.counters["ratio_to_peer"] = bestPeer > 0 ? bestOurs / bestPeer : 0.0;
+}
+
+constexpr int peerSmallest = 1000;
+constexpr int peerMiddle = 10000;
+constexpr int peerLargest = 100000;
+
+BENCHMARK_CAPTURE(againstPeer, random, InputKind::Random)
+    ->Arg(peerSmallest)
+    ->Arg(peerMiddle)
+    ->Arg(peerLargest)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(againstPeer, reversed, InputKind::Reversed)
+    ->Arg(peerSmallest)
+    ->Arg(peerMiddle)
+    ->Arg(peerLargest)
+    ->Iterations(1)
+    ->UseManualTime();
+BENCHMARK_CAPTURE(againstPeer, nearly, InputKind::Nearly)
+    ->Arg(peerSmallest)
+    ->Arg(peerMiddle)
+    ->Arg(peerLargest)
+    ->Iterations(1)
+    ->UseManualTime();
 
 } // namespace
