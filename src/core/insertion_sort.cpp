@@ -20,26 +20,69 @@ int compare(int a, int b)
     return 0;
 }
 
-// The scan only reads the array and counts, so the count can stay in a
-// register; the run it passed then moves one place right in one go, as
-// many moves as the shifts one by one would make.
+// The scan only reads the array, so it counts nothing as it goes: its
+// compares are told by where it stopped. The run it passed then moves one
+// place right in one go, as many moves as the shifts one by one would make.
 namespace {
 
-// The pass with its order fixed when it is compiled, so that the scan's test
-// of compare's result is against a constant.
-template <Order order> int insertKeyInOrder(int* a, int i)
+// True when the key must pass the neighbour: a test fixed when the pass is
+// compiled, so that the scan's one branch an element is the compare itself.
+template <Order order> constexpr bool passes(int key, int neighbour)
 {
-    constexpr int passes = order == Order::descending ? 1 : -1;
+    if constexpr (order == Order::descending) {
+        return key > neighbour;
+    } else {
+        return key < neighbour;
+    }
+}
+
+// What passes cost, kept apart from the two counters while a sort runs, so
+// that it stays in registers rather than make every pass wait on memory.
+struct Cost {
+    long long compares = 0;
+    long long moves = 0;
+};
+
+// The pass with its order fixed when it is compiled. The scan is one
+// compare-and-branch and one step of j an element, the loop a plain C scan
+// compiles to; each of its two ways out counts what it compared: i when it
+// reached the front, else the i - j neighbours it passed and the one that
+// stopped it. Always inlined: in a sort's loop over passes the cost then stays in
+// registers, and a pass that stays costs no call.
+template <Order order> [[gnu::always_inline]] inline int insertInOrder(int* a, int i, Cost& cost)
+{
     const int key = a[i];
     int j = i;
-    while (j > 0 && compare(key, a[j - 1]) == passes) {
+    for (;;) {
+        if (j == 0) {
+            cost.compares += i;
+            break;
+        }
+        if (!passes<order>(key, a[j - 1])) {
+            cost.compares += i - j + 1;
+            break;
+        }
         --j;
     }
     if (j != i) {
         std::move_backward(a + j, a + i, a + i + 1);
         a[j] = key;
-        swapCount += i - j + 1;
+        cost.moves += i - j + 1;
     }
+    return j;
+}
+
+void addToCounters(const Cost& cost)
+{
+    compareCount += cost.compares;
+    swapCount += cost.moves;
+}
+
+template <Order order> int insertKeyInOrder(int* a, int i)
+{
+    Cost cost;
+    const int j = insertInOrder<order>(a, i, cost);
+    addToCounters(cost);
     return j;
 }
 
@@ -82,11 +125,14 @@ bool isDescending(const int* arr, int N)
 
 namespace {
 
+// The counters grow once, when the sort is done.
 template <Order order> void sortInOrder(int* a, int N)
 {
+    Cost cost;
     for (int i = 1; i < N; ++i) {
-        insertKeyInOrder<order>(a, i);
+        insertInOrder<order>(a, i, cost);
     }
+    addToCounters(cost);
 }
 
 } // namespace
