@@ -61,6 +61,17 @@ constexpr RunRule rules[] = {
      RuleForm::together,
      "{a} waits before each row of the text table, which {b} leaves out",
      notDoubling},
+    {{explain},
+     {svg, markdown, latex, html, worksheet, answers},
+     RuleForm::together,
+     "--explain writes its sentences under the rows of the text table, which {b} "
+     "leaves out",
+     notDoubling},
+    {{explain},
+     {quiz, play, step},
+     RuleForm::together,
+     "{b} asks before each row what --explain would tell",
+     notDoubling},
     {{input},
      {ownKeys},
      RuleForm::says,
@@ -73,6 +84,7 @@ constexpr RunRule rules[] = {
      {}},
     {{count, seed}, {input}, RuleForm::needs, "--input=KIND, the list it makes (see --help)", {}},
     {{doubling}, {input}, RuleForm::needs, "--input=KIND, the lists it makes (see --help)", {}},
+    {{doubling}, {explain}, RuleForm::together, "--doubling writes no pass table (see --help)", {}},
     {{doubling},
      passTableChoices,
      RuleForm::together,
@@ -105,8 +117,9 @@ constexpr const char* names[] = {
     "--seed",
     "your keys",
     "--doubling",
+    "--explain",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(doubling) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(explain) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)
@@ -117,7 +130,7 @@ Choice firstGiven(ChoiceSet set, ChoiceSet given)
             return choice;
         }
     }
-    return doubling; // not reached for a rule that is broken
+    return explain; // not reached for a rule that is broken
 }
 
 bool broken(const RunRule& rule, ChoiceSet given)

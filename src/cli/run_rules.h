@@ -31,6 +31,7 @@ enum class Choice : std::uint8_t {
     seed,
     ownKeys, // keys given as arguments
     doubling,
+    explain,
 };
 
 // A set of choices, one bit a choice.

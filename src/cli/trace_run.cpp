@@ -18,6 +18,7 @@
 #include "lesson/quiz.h"
 #include "lesson/step.h"
 #include "report/report.h"
+#include "table/explain.h"
 #include "table/pass_table.h"
 #include "table/terminal_width.h"
 
@@ -95,6 +96,7 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.seeded, Choice::seed);
     addIf(options.numbersGiven, Choice::ownKeys);
     addIf(options.doubling, Choice::doubling);
+    addIf(options.explain, Choice::explain);
     return given;
 }
 
@@ -354,7 +356,12 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     style.tags = tags;
     style.colour = colourOn(options.colour);
     style.width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
-    if (mode == RunMode::quiet) {
+    style.explain = options.explain;
+    if (mode == RunMode::quiet && options.explain) {
+        if (!writeExplainedSort(a, tags, N, ExplainStyle{style.order, style.keys, style.width})) {
+            return finishRun(program, false);
+        }
+    } else if (mode == RunMode::quiet) {
         sortQuietly(a, tags, N, options.order);
     } else if (isLesson(mode)) {
         const LessonEnd end =

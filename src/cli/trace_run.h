@@ -50,6 +50,8 @@ struct TraceOptions {
     bool doublingMaxGiven = false;
     int doublingMax = defaultDoublingMax;
     bool quiz = false;
+    // --explain: the sentences of every compare under each pass.
+    bool explain = false;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

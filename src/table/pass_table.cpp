@@ -1,5 +1,7 @@
 #include "table/pass_table.h"
 
+#include "table/explain.h"
+
 #include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/keys.h"
@@ -427,6 +429,9 @@ bool writePassTable(int* a, int N, const TableStyle& style)
             followPass(style.tags, p.i, p.j);
         }
         table.writeRow(a, p);
+        if (style.explain) {
+            writePassSentences(a, style.tags, p, ExplainStyle{style.order, style.keys, style.width});
+        }
     }
     table.writeTotals(compares, swaps);
     return !outputLost();

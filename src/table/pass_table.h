@@ -40,6 +40,9 @@ struct TableStyle {
     int* tags = nullptr;
     bool colour = false;
     int width = 0;
+    // With --explain, each pass row is followed by its sentences (see
+    // table/explain.h), folded to the same width.
+    bool explain = false;
 };
 
 // A pass table written a piece at a time, for a caller that chooses which

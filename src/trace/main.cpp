@@ -323,6 +323,14 @@ constexpr OptionRow<TraceOptions> rows[] = {
          o.quiz = true;
          return true;
      }},
+    {{'\0', "explain"},
+     "under each pass row, a line for each compare the pass\n"
+     "made and one for where its key landed, in words; with -q\n"
+     "the sentences alone",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.explain = true;
+         return true;
+     }},
 };
 
 // Operands wait for the options, so that --letters decides how all of

@@ -1,0 +1,47 @@
+#pragma once
+
+// --explain: what each pass did in words, a line a compare and one for
+// where the key landed, under the pass's row of the table (or, with -q,
+// under a line naming the pass), in the words of the order and with keys as
+// the table shows them:
+//
+//   4 1         4      4 | 12  [9]  5>  3>  3>
+//     compare 9 with a[3] = 3: 9 is greater, so 3 moves right to a[4]
+//     compare 9 with a[2] = 3: 9 is greater, so 3 moves right to a[3]
+//     compare 9 with a[1] = 5: 9 is greater, so 5 moves right to a[2]
+//     compare 9 with a[0] = 12: 9 is not greater, so it stops
+//     9 drops into a[1]: 4 compares, 4 swaps
+//
+// The sentences are read off the pass's record and the list it left, never
+// by comparing again.
+
+#include "core/keys.h"
+#include "core/order.h"
+#include "core/pass.h"
+
+// How the sentences are written: the keys as the table shows them, the
+// order's words, and the width a line may take (0 for any): a sentence
+// wider is broken between words, its further lines indented by four.
+struct ExplainStyle {
+    Order order;
+    KeyStyle keys;
+    int width;
+};
+
+// The lines of insertion pass p, from the list after[0..] as p left it and
+// its tags (null for none), each indented by two: p.compares lines of
+// compares and one of the landing, unless a sentence had to be broken.
+void writePassSentences(const int* after, const int* afterTags, const Pass& p,
+                        const ExplainStyle& style);
+
+// The line that names pass p when there is no row above its sentences:
+// "Pass 4 inserts a[4] = 9:", the key as the list before the pass held it,
+// which is where p left it: after[p.j].
+void writePassLine(const int* after, const int* afterTags, const Pass& p,
+                   const ExplainStyle& style);
+
+// -q --explain: sorts a[0..N-1] (N from 1 to maxNumbers) with the counted
+// sort, with no table: after an empty line, each pass's line and its
+// sentences; its tags (null for none) move with their keys. Stops at once
+// when output is lost, and returns false then.
+bool writeExplainedSort(int* a, int* tags, int N, const ExplainStyle& style);
