@@ -277,7 +277,7 @@ int writeHandout(int* a, const int* tags, int N, long long inversions, const Tra
     record.inputLine = options.inputGiven ? input.text : nullptr;
     bool written = false;
     if (options.format == Format::json) {
-        written = writeJson(record);
+        written = writeJson(record, options.explain);
     } else if (options.format == Format::latex) {
         written = writeLatex(record, options.sheet, options.standalone);
     } else if (options.format == Format::markdown) {

@@ -1,6 +1,7 @@
 #include "formats/format_json.h"
 
 #include "common/output.h"
+#include "core/pass_steps.h"
 
 namespace {
 
@@ -56,7 +57,53 @@ void writeMember(const char* name, long long value)
     writeText(", ");
 }
 
-void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay)
+// One key of the row as the pass left it, as a number or a string.
+void writeKey(const PassRecord& record, const RowReplay& replay, int slot)
+{
+    if (keysAsStrings(record)) {
+        writeString(replay.keyAt(slot));
+    } else {
+        writeInteger(replay.row()[slot]);
+    }
+}
+
+// "steps": [...], from the row as pass p left it.
+void writeSteps(const PassRecord& record, const Pass& p, const RowReplay& replay)
+{
+    writeText(", \"steps\": [");
+    PassSteps steps(p);
+    const char* separator = "";
+    for (PassStep step{}; steps.next(step);) {
+        writeText(separator);
+        separator = ", ";
+        switch (step.op) {
+        case StepOp::compare:
+            writeText(R"({"op": "compare", "key": )");
+            writeKey(record, replay, p.j);
+            writeText(R"(, "with": )");
+            writeKey(record, replay, step.to);
+            writeText(R"(, "at": )");
+            writeInteger(step.at);
+            writeText(step.before ? R"(, "before": true})" : R"(, "before": false})");
+            break;
+        case StepOp::move:
+            writeText(R"({"op": "move", "from": )");
+            writeInteger(step.at);
+            writeText(R"(, "to": )");
+            writeInteger(step.to);
+            writeText("}");
+            break;
+        case StepOp::drop:
+            writeText(R"({"op": "drop", "at": )");
+            writeInteger(step.at);
+            writeText("}");
+            break;
+        }
+    }
+    writeText("]");
+}
+
+void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay, bool steps)
 {
     writeText("    {");
     writeMember("i", p.i);
@@ -65,12 +112,15 @@ void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay)
     writeMember("swaps", p.swaps);
     writeText("\"row\": ");
     writeKeys(record, replay.row(), [&](int k) { return replay.keyAt(k); });
+    if (steps) {
+        writeSteps(record, p, replay);
+    }
     writeText("}");
 }
 
 } // namespace
 
-bool writeJson(const PassRecord& record)
+bool writeJson(const PassRecord& record, bool steps)
 {
     const int N = record.N;
     beginDocument();
@@ -95,7 +145,7 @@ bool writeJson(const PassRecord& record)
     RowReplay replay(record);
     for (int i = 1; i < N && !outputLost(); ++i) {
         replay.advance(i);
-        writePass(record, record.passes[i], replay);
+        writePass(record, record.passes[i], replay, steps);
         writeText(i + 1 < N ? "," : "");
         endLine();
     }

@@ -24,6 +24,13 @@
 // integer, and the document holds ASCII alone. A pass takes a line of its
 // own, so that a diff of two documents reads pass by pass.
 
+// With steps (--explain), each pass also holds "steps", what it did in the
+// order it did it, read off its record: {"op": "compare", "key": K, "with":
+// V, "at": J, "before": true|false} for each compare (before: the key goes
+// before the key at slot J), {"op": "move", "from": J, "to": J2} for each
+// element moved and {"op": "drop", "at": J} for the key dropped into its
+// hole.
+//
 // Writes the document through the output layer, in blocks; false when
 // output was lost. Costs O(N^2) time and bytes.
-bool writeJson(const PassRecord& record);
+bool writeJson(const PassRecord& record, bool steps);

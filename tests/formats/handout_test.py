@@ -258,6 +258,63 @@ class JsonDocument(EveryCase, unittest.TestCase):
         )
 
 
+def model_steps(numbers, order):
+    """Each pass's steps as an insertion sort of its own makes them: every
+    compare with what it found, every move and the drop, in order."""
+    a = list(numbers)
+    passes = []
+    for i in range(1, len(a)):
+        key, j, steps = a[i], i, []
+        while j > 0:
+            before = key > a[j - 1] if order == "descending" else key < a[j - 1]
+            steps.append({"op": "compare", "key": key, "with": a[j - 1], "at": j - 1,
+                          "before": before})
+            if not before:
+                break
+            a[j] = a[j - 1]
+            steps.append({"op": "move", "from": j - 1, "to": j})
+            j -= 1
+        if j != i:
+            a[j] = key
+            steps.append({"op": "drop", "at": j})
+        passes.append(steps)
+    return passes
+
+
+class JsonSteps(EveryCase, unittest.TestCase):
+    """With --explain, each pass of the JSON document holds its steps: the
+    compares, moves and drop of an insertion sort of their own, and as many
+    compares and moves as the pass's counts."""
+
+    SEED = 3201
+
+    def check(self, numbers, order):
+        data = json.loads(document(numbers, "--format=json", "--explain", "--" + order))
+        expected = model_steps(numbers, order)
+        self.assertEqual(len(data["passes"]), len(expected))
+        for p, steps in zip(data["passes"], expected):
+            self.assertEqual(list(p), ["i", "j", "compares", "swaps", "row", "steps"])
+            self.assertEqual(p["steps"], steps, f"pass {p['i']}")
+            ops = [step["op"] for step in p["steps"]]
+            self.assertEqual(ops.count("compare"), p["compares"])
+            self.assertEqual(ops.count("move") + ops.count("drop"), p["swaps"])
+
+    def test_letters_and_tags_are_strings_as_the_table_shows_them(self):
+        data = json.loads(document(["B", "A", "B"], "--format=json", "--explain", "--letters",
+                                   "--tags"))
+        self.assertEqual(
+            data["passes"][1]["steps"],
+            [{"op": "compare", "key": "B2", "with": "A", "at": 1, "before": True},
+             {"op": "move", "from": 1, "to": 2},
+             {"op": "compare", "key": "B2", "with": "B1", "at": 0, "before": False},
+             {"op": "drop", "at": 1}],
+        )
+
+    def test_without_explain_there_are_no_steps(self):
+        data = json.loads(document([3, 1, 2], "--format=json"))
+        self.assertTrue(all("steps" not in p for p in data["passes"]))
+
+
 # LaTeX, read as TeX would read the tabular, and compiled by pdflatex.
 
 LATEX_TOOLS = ("pdflatex", "pdfinfo", "pdftotext", "pdftoppm")
