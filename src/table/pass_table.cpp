@@ -430,7 +430,8 @@ bool writePassTable(int* a, int N, const TableStyle& style)
         }
         table.writeRow(a, p);
         if (style.explain) {
-            writePassSentences(a, style.tags, p, ExplainStyle{style.order, style.keys, style.width});
+            writePassSentences(
+                a, style.tags, p, ExplainStyle{style.order, style.keys, style.width});
         }
     }
     table.writeTotals(compares, swaps);
