@@ -2,6 +2,8 @@
 
 #include "common/quote.h"
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
@@ -16,6 +18,24 @@ struct Place {
     long long number = 1; // the argument's position, or the line
     long long column = 0; // of the last byte taken
 };
+
+// What a byte is to the block loop: a key, a separator, one of the two
+// that end a line, or anything else, which the byte-at-a-time reader judges.
+enum class ByteKind : unsigned char { other, letter, separator, lineFeed, carriageReturn };
+
+constexpr std::array<ByteKind, 256> byteKinds = [] {
+    std::array<ByteKind, 256> kinds{};
+    for (unsigned c = 'A'; c <= 'Z'; ++c) {
+        kinds[c] = ByteKind::letter;
+        kinds[c + ('a' - 'A')] = ByteKind::letter;
+    }
+    for (const char c : {' ', ',', '\t', '\v', '\f'}) {
+        kinds[static_cast<unsigned char>(c)] = ByteKind::separator;
+    }
+    kinds['\n'] = ByteKind::lineFeed;
+    kinds['\r'] = ByteKind::carriageReturn;
+    return kinds;
+}();
 
 bool isLetter(unsigned char c)
 {
@@ -83,6 +103,7 @@ public:
                 return false;
             }
             list_.values[list_.count++] = c;
+            afterCarriageReturn_ = false;
         } else if (isSeparator(c)) {
             endsLine(c);
         } else {
@@ -93,6 +114,52 @@ public:
             return bad_ < wanted_;
         }
         return true;
+    }
+
+    // Takes bytes from the front of [from, to) for as long as they are
+    // letters with room in the list, or separators, and returns where it
+    // stopped: at to, or at the byte that take() must judge. Each byte is
+    // looked at once, with no test of the list's room: it reads no more
+    // bytes than there is room for letters. A LF ends a line, and so does
+    // a CR but the one of a CR LF, whose LF ends it; the column and the
+    // lines are worked out from where the last line ended, and stored once.
+    const unsigned char* takePlain(const unsigned char* from, const unsigned char* to)
+    {
+        if (bad_ > 0) {
+            return from;
+        }
+        const std::ptrdiff_t room = maxNumbers - list_.count;
+        const unsigned char* const end = from + std::min(to - from, room);
+        int* out = list_.values + list_.count;
+        // The LF of a CR LF that the last bytes taken cut: its CR counted.
+        long long lines = afterCarriageReturn_ && from < end && *from == '\n' ? -1 : 0;
+        const unsigned char* lineStart = nullptr;
+        const unsigned char* at = from;
+        for (; at < end; ++at) {
+            const ByteKind kind = byteKinds[*at];
+            if (kind == ByteKind::letter) {
+                *out++ = *at;
+            } else if (kind == ByteKind::lineFeed) {
+                ++lines;
+                lineStart = at + 1;
+            } else if (kind == ByteKind::carriageReturn) {
+                lines += at + 1 < end && at[1] == '\n' ? 0 : 1;
+                lineStart = at + 1;
+            } else if (kind == ByteKind::other) {
+                break;
+            }
+        }
+        list_.count = static_cast<int>(out - list_.values);
+        if (at > from) {
+            afterCarriageReturn_ = at[-1] == '\r';
+        }
+        if (!place_.standardInput || lineStart == nullptr) {
+            place_.column += at - from;
+        } else {
+            place_.number += lines;
+            place_.column = at - lineStart;
+        }
+        return at;
     }
 
     // True when nothing was refused; else fills the refusal.
@@ -147,16 +214,26 @@ private:
     int wanted_ = 0;
 };
 
+// Reads bytes[0..length) on the block loop, and a byte at a time from
+// wherever it stops; false once the input is refused.
+bool takeAll(LetterReader& reader, const unsigned char* bytes, std::size_t length)
+{
+    const unsigned char* const end = bytes + length;
+    for (const unsigned char* at = bytes; at < end; ++at) {
+        at = reader.takePlain(at, end);
+        if (at < end && !reader.take(*at)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 bool readLetterArgument(const char* text, int position, NumberList& list, Refusal& refusal)
 {
     LetterReader reader(Place{false, position, 0}, list, refusal);
-    for (; *text != '\0'; ++text) {
-        if (!reader.take(static_cast<unsigned char>(*text))) {
-            break;
-        }
-    }
+    takeAll(reader, reinterpret_cast<const unsigned char*>(text), std::strlen(text));
     return reader.finish();
 }
 
@@ -180,10 +257,10 @@ bool readLetterStream(std::FILE* in, NumberList& list, Refusal& refusal)
         if (got == 0) {
             return reader.finish();
         }
-        for (ssize_t k = 0; k < got; ++k) {
-            if (!reader.take(static_cast<unsigned char>(block[k]))) {
-                return reader.finish();
-            }
+        if (!takeAll(reader,
+                     reinterpret_cast<const unsigned char*>(block),
+                     static_cast<std::size_t>(got))) {
+            return reader.finish();
         }
     }
 }

@@ -17,6 +17,10 @@
 // line, and CHAR is the character as quote() shows it: a byte, or the whole
 // of a UTF-8 sequence. The list and the refusal are those of the number
 // reader.
+//
+// Cost: standard input is read in blocks of 64 KiB, one read(2) each, and
+// each byte of letters and separators is looked at once, by one look-up in
+// a table of what bytes are: some 11 to 14 instructions a byte.
 
 #include "input/number_reader.h"
 

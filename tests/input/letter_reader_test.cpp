@@ -117,8 +117,39 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCase{{"LinesAndColumnsOnStandardInput"},
                             "AB\nC\r\nDE\rF?",
                             "argument 2, column 11: \"?\" is not a letter",
-                            "line 4 of standard input, column 2: \"?\" is not a letter"}),
+                            "line 4 of standard input, column 2: \"?\" is not a letter"},
+                    // A CR and a LF with a letter between them end two lines.
+                    BadCase{{"LetterBetweenCarriageReturnAndLineFeed"},
+                            "A\rB\nC?",
+                            "argument 2, column 6: \"?\" is not a letter",
+                            "line 3 of standard input, column 2: \"?\" is not a letter"},
+                    BadCase{{"BlankLinesOfEveryEnd"},
+                            "A\r\n\r\n\n\rB!",
+                            "argument 2, column 9: \"!\" is not a letter",
+                            "line 5 of standard input, column 2: \"!\" is not a letter"}),
     cases::ByName());
+
+// Standard input is read in blocks of 64 KiB: a CR LF that a block's end
+// cuts still ends one line, and a CR that ends a block ends one of its own.
+TEST(LetterBlocks, ALineEndCutByTheBlockCountsOnce)
+{
+    constexpr std::size_t block = std::size_t{1} << 16;
+    struct Cut {
+        std::string around;
+        std::string refusal;
+    };
+    const Cut cuts[] = {
+        {"\r\nA?", "line 2 of standard input, column 2: \"?\" is not a letter"},
+        {"\rA\n?", "line 3 of standard input, column 1: \"?\" is not a letter"},
+        {"\r\r?", "line 3 of standard input, column 1: \"?\" is not a letter"},
+    };
+    for (const Cut& cut : cuts) {
+        // The block ends after the first byte of around.
+        const Read got = fromStream(std::string(block - 1, ' ') + cut.around);
+        EXPECT_FALSE(got.accepted);
+        EXPECT_EQ(got.refusal, cut.refusal);
+    }
+}
 
 TEST(LetterLimit, TheKeyPastTheLimitIsRefused)
 {
