@@ -9,6 +9,7 @@
 
 #include "input/letter_reader.h"
 #include "support/case_table.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -79,6 +80,9 @@ class BadLettersTest : public testing::TestWithParam<BadCase> {};
 
 TEST_P(BadLettersTest, NamesThePlaceTheColumnAndTheCharacter)
 {
+    // A whole UTF-8 character is quoted as it is only where the locale reads
+    // UTF-8; the machine's own locale must not decide it.
+    const ScopedLocale utf8("C.UTF-8");
     const Read argument = fromArgument(GetParam().text);
     EXPECT_FALSE(argument.accepted);
     EXPECT_EQ(argument.refusal, GetParam().argument);

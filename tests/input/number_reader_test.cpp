@@ -17,6 +17,7 @@
 #include "input/number_reader.h"
 #include "input/number_reader_model.h"
 #include "support/case_table.h"
+#include "support/scoped_locale.h"
 
 namespace {
 
@@ -25,31 +26,6 @@ std::string contents(const std::filesystem::path& file)
     std::ifstream in(file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-// The locale a message is quoted for, LC_ALL, set for as long as it lives.
-class ScopedLocale {
-public:
-    explicit ScopedLocale(const char* locale)
-    {
-        if (const char* const was = std::getenv("LC_ALL"); was != nullptr) {
-            saved_ = was;
-        }
-        setenv("LC_ALL", locale, 1);
-    }
-    ScopedLocale(const ScopedLocale&) = delete;
-    ScopedLocale& operator=(const ScopedLocale&) = delete;
-    ~ScopedLocale()
-    {
-        if (saved_) {
-            setenv("LC_ALL", saved_->c_str(), 1);
-        } else {
-            unsetenv("LC_ALL");
-        }
-    }
-
-private:
-    std::optional<std::string> saved_;
-};
 
 TEST(NumberReaderCorpus, EveryInputReadsAsTheModelSays)
 {

@@ -816,7 +816,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "insertion-sort-trace: line 2 of standard input, column 2: \"-\" is not a "
                  "letter\n"},
         BadInput{{"Accented"},
-                 {{"--letters", "caf\xc3\xa9"}},
+                 inLocale({{"--letters", "caf\xc3\xa9"}}, utf8),
                  "insertion-sort-trace: argument 2, column 4: \"\xc3\xa9\" is not a letter\n"},
         BadInput{{"None"},
                  {{"--letters", " , "}},
