@@ -72,6 +72,14 @@ constexpr RunRule rules[] = {
      RuleForm::together,
      "{b} asks before each row what --explain would tell",
      notDoubling},
+    // A variant's passes are written by the text table, -q and the JSON
+    // document; the rest draw the shift sort's.
+    {{otherVariant},
+     {quiz, play, step, explain, svg, markdown, latex, html, worksheet, answers},
+     RuleForm::together,
+     "{b} follows the shift sort alone; a variant's passes go to the text table, -q or "
+     "--format=json",
+     notDoubling},
     {{input},
      {ownKeys},
      RuleForm::says,
@@ -94,6 +102,11 @@ constexpr RunRule rules[] = {
      {markdown, latex, json, html, standalone},
      RuleForm::together,
      "--doubling writes its table, or with --svg its plot (see --help)",
+     {}},
+    {{doubling},
+     {otherVariant},
+     RuleForm::together,
+     "--doubling sorts with shift alone (see --help)",
      {}},
 };
 
@@ -118,8 +131,10 @@ constexpr const char* names[] = {
     "your keys",
     "--doubling",
     "--explain",
+    "--variant",
+    "--variant",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(explain) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(otherVariant) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)

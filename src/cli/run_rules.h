@@ -32,6 +32,8 @@ enum class Choice : std::uint8_t {
     ownKeys, // keys given as arguments
     doubling,
     explain,
+    variant,      // --variant, whatever it names
+    otherVariant, // --variant naming another variant than shift
 };
 
 // A set of choices, one bit a choice.

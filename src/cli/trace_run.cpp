@@ -97,6 +97,8 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.numbersGiven, Choice::ownKeys);
     addIf(options.doubling, Choice::doubling);
     addIf(options.explain, Choice::explain);
+    addIf(options.variantGiven, Choice::variant);
+    addIf(options.variant != Variant::shift, Choice::otherVariant);
     return given;
 }
 
@@ -269,10 +271,13 @@ int drawPicture(int* a, const int* tags, int N, long long inversions, const Trac
     return finishDocument(drawn, isInOrder(a, N, options.order), options.order);
 }
 
-// A handout: the sort kept as data, then written in its format.
+// A handout: the sort kept as data, then written in its format. Only the
+// JSON document is written for a variant other than shift; the rules refuse
+// the rest.
 int writeHandout(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
 {
-    PassRecord record = recordPasses(a, N, inversions, options.order, options.keys, tags);
+    PassRecord record =
+        recordVariantPasses(options.variant, a, N, inversions, options.order, options.keys, tags);
     const InputLine input = describeInput(options);
     record.inputLine = options.inputGiven ? input.text : nullptr;
     bool written = false;
@@ -320,8 +325,12 @@ int writeDocument(int* a, const int* tags, int N, long long inversions, const Tr
 
 // Without the table: the sort alone, its tags moved as each pass moved its
 // key.
-void sortQuietly(int* a, int* tags, int N, Order order)
+void sortQuietly(int* a, int* tags, int N, Order order, Variant variant)
 {
+    if (variant != Variant::shift) {
+        sortByVariant(variant, a, tags, N, order);
+        return;
+    }
     if (tags == nullptr) {
         insertionSort(a, N, order);
         return;
@@ -341,6 +350,11 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
         writeText(describeInput(options).text);
         endLine();
     }
+    if (options.variant != Variant::shift) {
+        writeText("Variant: ");
+        writeText(variantName(options.variant));
+        endLine();
+    }
     writeText("\nOur original list of numbers (unsorted):");
     endLine();
     printKeys(a, tags, N, options.keys);
@@ -352,6 +366,7 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
 
     TableStyle style;
     style.order = options.order;
+    style.variant = options.variant;
     style.keys = options.keys;
     style.tags = tags;
     style.colour = colourOn(options.colour);
@@ -362,7 +377,7 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
             return finishRun(program, false);
         }
     } else if (mode == RunMode::quiet) {
-        sortQuietly(a, tags, N, options.order);
+        sortQuietly(a, tags, N, options.order, options.variant);
     } else if (isLesson(mode)) {
         const LessonEnd end =
             mode == RunMode::quiz ? runQuiz(a, N, style) : runStepLesson(a, N, style, options.play);
@@ -386,10 +401,12 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
         return finishRun(program, sorted);
     }
     // Read off the tags the passes moved, not assumed from the sort's design.
+    // Shell sort moves keys over gaps past their equals: a "no" is then what
+    // it does, not a fault.
     const bool stable = tagsInInputOrder(a, tags, N);
     writeText(stable ? "Equal keys in input order: yes" : "Equal keys in input order: no");
     endLine();
-    return finishRun(program, sorted && stable);
+    return finishRun(program, sorted && (stable || options.variant == Variant::shell));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass_record.h"
+#include "core/variants.h"
 #include "doubling/doubling.h"
 #include "input/input_kinds.h"
 #include "input/number_reader.h"
@@ -52,6 +53,10 @@ struct TraceOptions {
     bool quiz = false;
     // --explain: the sentences of every compare under each pass.
     bool explain = false;
+    // --variant=NAME: the variant of the sort; whether it was given at all
+    // matters to what it goes with.
+    Variant variant = Variant::shift;
+    bool variantGiven = false;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

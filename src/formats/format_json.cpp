@@ -108,6 +108,8 @@ void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay,
     writeText("    {");
     writeMember("i", p.i);
     writeMember("j", p.j);
+    writeMember("h", p.h);
+    writeText(p.kind == PassKind::sentinel ? R"("kind": "sentinel", )" : R"("kind": "insert", )");
     writeMember("compares", p.compares);
     writeMember("swaps", p.swaps);
     writeText("\"row\": ");
@@ -122,11 +124,14 @@ void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay,
 
 bool writeJson(const PassRecord& record, bool steps)
 {
-    const int N = record.N;
     beginDocument();
     writeText("{");
     endLine();
-    writeText(R"(  "format_version": 1,)");
+    writeText(R"(  "format_version": 2,)");
+    endLine();
+    writeText(R"(  "variant": ")");
+    writeText(variantName(record.variant));
+    writeText(R"(",)");
     endLine();
     writeText(R"(  "order": ")");
     writeText(orderWord(record.order));
@@ -140,16 +145,17 @@ bool writeJson(const PassRecord& record, bool steps)
     writeKeys(record, record.start, [&](int k) { return startKey(record, k); });
     writeText(",");
     endLine();
-    writeText(N > 1 ? "  \"passes\": [" : "  \"passes\": [],");
+    const int passes = record.passCount;
+    writeText(passes > 0 ? "  \"passes\": [" : "  \"passes\": [],");
     endLine();
     RowReplay replay(record);
-    for (int i = 1; i < N && !outputLost(); ++i) {
-        replay.advance(i);
-        writePass(record, record.passes[i], replay, steps);
-        writeText(i + 1 < N ? "," : "");
+    for (int k = 1; k <= passes && !outputLost(); ++k) {
+        replay.advance(k);
+        writePass(record, record.passes[k], replay, steps);
+        writeText(k < passes ? "," : "");
         endLine();
     }
-    if (N > 1) {
+    if (passes > 0) {
         writeText("  ],");
         endLine();
     }
@@ -163,7 +169,9 @@ bool writeJson(const PassRecord& record, bool steps)
     writeInteger(record.inversions);
     writeText(",");
     endLine();
-    writeText(record.sorted ? "  \"sorted\": true" : "  \"sorted\": false");
+    writeText(record.sorted ? "  \"sorted\": true," : "  \"sorted\": false,");
+    endLine();
+    writeText(record.stable ? "  \"stable\": true" : "  \"stable\": false");
     endLine();
     writeText("}");
     endLine();

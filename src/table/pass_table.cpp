@@ -5,6 +5,8 @@
 #include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/keys.h"
+#include "core/pass_record.h"
+#include "core/variants.h"
 #include "table/fold.h"
 
 #include <algorithm>
@@ -55,18 +57,22 @@ void putRight(char* at, int width, const char* text)
     putRight(at, width, text, static_cast<int>(std::strlen(text)));
 }
 
-// The part of a row before its cells: i, j, compares, swaps and the bar.
-// Each column is blank where its text is null.
+// The part of a row before its cells: the gap h (for Shell sort alone), i,
+// j, compares, swaps and the bar. Each column is blank where its text is
+// null.
 class LeftPart {
 public:
-    explicit LeftPart(const TableWidths& widths) : widths_(widths)
+    LeftPart(const TableWidths& widths, bool gap) : widths_(widths), gap_(gap)
     {
     }
 
-    template <typename I, typename J, typename C, typename S>
-    void write(I i, J j, C compares, S swaps)
+    template <typename H, typename I, typename J, typename C, typename S>
+    void write(H h, I i, J j, C compares, S swaps)
     {
         char* at = text_;
+        if (gap_) {
+            at = column(at, widths_.index, h, 1);
+        }
         at = column(at, widths_.index, i, 1);
         at = column(at, widths_.index, j, 2);
         at = column(at, widths_.compares, compares, 2);
@@ -75,11 +81,13 @@ public:
         writeBytes(text_, static_cast<std::size_t>(at - text_));
     }
 
-    // The columns it takes: the four columns, their gaps and the bar.
-    static int leftWidth(const TableWidths& widths)
+    // The columns it takes: the four columns (five with h), their gaps and
+    // the bar.
+    static int leftWidth(const TableWidths& widths, bool gap)
     {
         constexpr int gapsAndBar = 1 + 2 + 2 + 1 + 1;
-        return 2 * widths.index + widths.compares + widths.swaps + gapsAndBar;
+        return 2 * widths.index + widths.compares + widths.swaps + gapsAndBar +
+               (gap ? widths.index + 1 : 0);
     }
 
 private:
@@ -96,8 +104,9 @@ private:
     }
 
     TableWidths widths_;
-    // Four columns of any long long, their gaps and the bar.
-    static constexpr std::size_t room = 4 * integerRoom + 8;
+    bool gap_;
+    // Five columns of any long long, their gaps and the bar.
+    static constexpr std::size_t room = 5 * integerRoom + 10;
     char text_[room] = {};
 };
 
@@ -186,13 +195,31 @@ public:
 
     // The row of pass p laid out afresh from the keys it left, after: the
     // same cells that insert() and remark() bring it to, at a cost of N.
+    // The keys it passed are marked, one gap apart.
     void layOut(const ShownKeys& after, const Pass& p)
     {
         for (int k = 0; k < N_; ++k) {
             putPlain(k, after.at(k));
         }
-        markSpan(p.j + 1, p.i + 1);
+        if (p.h == 1) {
+            markSpan(p.j + 1, p.i + 1);
+        } else {
+            for (int k = p.j + p.h; k <= p.i; k += p.h) {
+                markSpan(k, k + 1);
+            }
+        }
         putKey(p.j, after.at(p.j));
+    }
+
+    // The row of the sentinel pass, laid out from the keys it left, after,
+    // the key at k having come from from[k]: the key at 0, and each key it
+    // passed, which came from the slot to its left, marked.
+    void layOutSentinel(const ShownKeys& after, const int* from)
+    {
+        for (int k = 0; k < N_; ++k) {
+            putPlain(k, after.at(k), from[k] == k - 1 ? '>' : ' ');
+        }
+        putKey(0, after.at(0));
     }
 
     // After pass i put its key at j, cells j..i-1 stand one cell further
@@ -318,58 +345,142 @@ void writeColouredLine(const Cells& cells, const Pass& p, int from, int to)
     endLine();
 }
 
+// The colour of cell k of the row of pass p: the key bold red, the keys it
+// passed plain, the rest grey. For the sentinel pass, sentinelFrom says
+// where each key came from: those that came from the left were passed.
+const char* cellColour(const Pass& p, const int* sentinelFrom, int k)
+{
+    if (p.kind == PassKind::sentinel) {
+        return k == 0 ? boldRed : sentinelFrom[k] == k - 1 ? nullptr : grey;
+    }
+    switch (cellLook(p, k)) {
+    case CellLook::Key:
+        return boldRed;
+    case CellLook::Moved:
+        return nullptr;
+    case CellLook::Still:
+        break;
+    }
+    return grey;
+}
+
+// writeColouredLine for a row whose passed keys are no one span: a gap's
+// or the sentinel pass's. Each run of cells of one colour is written as
+// one; it costs a look at each cell of the line.
+void writeLookedLine(const Cells& cells, const Pass& p, const int* sentinelFrom, int from, int to)
+{
+    int run = from;
+    while (run < to) {
+        const char* const colour = cellColour(p, sentinelFrom, run);
+        int end = run + 1;
+        while (end < to && cellColour(p, sentinelFrom, end) == colour) {
+            ++end;
+        }
+        writeRun(cells, run, end, to, colour);
+        run = end;
+    }
+    endLine();
+}
+
 // Cells [0, N) of a row as fold's lines, after the left part of the first
 // line, which the caller has written: each further line starts with the
 // left part's blanks and bar. With a pass, the row is that pass's, in
-// colour.
+// colour; sentinelFrom is where the keys of a sentinel pass's row came from.
 void writeCells(const Cells& cells, int N, const RowFold& fold, LeftPart& left,
-                const Pass* coloured)
+                const Pass* coloured, const int* sentinelFrom)
 {
     for (int from = 0; from < N; from += fold.cellsPerLine) {
         if (from > 0) {
-            left.write(nullptr, nullptr, nullptr, nullptr);
+            left.write(nullptr, nullptr, nullptr, nullptr, nullptr);
         }
         const int to = std::min(N, from + fold.cellsPerLine);
-        if (coloured != nullptr) {
+        if (coloured == nullptr) {
+            endLineAfter(cells.begin(from), cells.length(from, to, to));
+        } else if (coloured->h == 1 && coloured->kind == PassKind::insert) {
             writeColouredLine(cells, *coloured, from, to);
         } else {
-            endLineAfter(cells.begin(from), cells.length(from, to, to));
+            writeLookedLine(cells, *coloured, sentinelFrom, from, to);
         }
     }
 }
 
-RowFold tableFold(const TableWidths& widths, int N, int width)
+RowFold tableFold(const TableWidths& widths, int N, int width, bool gap)
 {
-    return foldRow(LeftPart::leftWidth(widths), widths.value + 2, N, width);
+    return foldRow(LeftPart::leftWidth(widths, gap), widths.value + 2, N, width);
+}
+
+// The title of the variant's table: what a pass does and what the marks say.
+const char* titleOf(Variant variant)
+{
+    switch (variant) {
+    case Variant::shift:
+        return "\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
+    case Variant::exchange:
+        return "\nExchange: pass i exchanges a[i] with each neighbour it goes before, down to "
+               "a[j]: [k] is that key, k> moved one place right";
+    case Variant::binary:
+        return "\nBinary insertion: pass i finds a[j] for a[i] by binary search and inserts it "
+               "there: [k] is that key, k> moved one place right";
+    case Variant::sentinel:
+        return "\nSentinel: pass s brings the first key of the order to a[0] by exchanges, then "
+               "pass i inserts a[i] at a[j] with no test of the front: [k] is the key, k> moved "
+               "one place right";
+    case Variant::shell:
+        break;
+    }
+    return "\nShell sort: at gap h, pass i inserts a[i] at a[j] among a[i-h], a[i-2h], ...: [k] "
+           "is that key, k> moved h places right";
+}
+
+// The sentinel pass's places: where each key stood before it, identity to
+// begin with; static, as the table's cells are.
+int* sentinelPlaces(int N)
+{
+    static int places[maxNumbers];
+    for (int k = 0; k < N; ++k) {
+        places[k] = k;
+    }
+    return places;
+}
+
+// The tags after the sentinel pass, which took the key of from[k] to k.
+void gatherTags(int* tags, const int* from, int N)
+{
+    static int before[maxNumbers];
+    std::copy(tags, tags + N, before);
+    for (int k = 0; k < N; ++k) {
+        tags[k] = before[from[k]];
+    }
 }
 
 } // namespace
 
 PassTable::PassTable(const int* a, int N, const TableStyle& style)
-    : widths_(tableWidths(a, N, style.keys, style.tags)), N_(N), keys_(style.keys),
-      tags_(style.tags), colour_(style.colour), fold_(tableFold(widths_, N, style.width)), first_(N)
+    : widths_(tableWidths(a, N, style.keys, style.tags)), variant_(style.variant), N_(N),
+      keys_(style.keys), tags_(style.tags), colour_(style.colour),
+      fold_(tableFold(widths_, N, style.width, style.variant == Variant::shell)), first_(N)
 {
 }
 
 void PassTable::writeHead(const int* a)
 {
-    writeText("\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
+    writeText(titleOf(variant_));
     endLine();
 
-    LeftPart left(widths_);
+    LeftPart left(widths_, variant_ == Variant::shell);
     Cells row(N_, widths_.value, first_);
-    left.write("i", "j", "compares", "swaps");
+    left.write("h", "i", "j", "compares", "swaps");
     for (int k = 0; k < N_; ++k) {
         row.putPlain(k, k);
     }
-    writeCells(row, N_, fold_, left, nullptr);
+    writeCells(row, N_, fold_, left, nullptr, nullptr);
 
-    left.write(nullptr, nullptr, nullptr, nullptr);
+    left.write(nullptr, nullptr, nullptr, nullptr, nullptr);
     const ShownKeys keys{a, tags_, keys_};
     for (int k = 0; k < N_; ++k) {
         row.putPlain(k, keys.at(k));
     }
-    writeCells(row, N_, fold_, left, nullptr);
+    writeCells(row, N_, fold_, left, nullptr, nullptr);
     // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
     last_ = Pass{0, 0, 0, 0, 1, PassKind::insert};
 }
@@ -378,27 +489,41 @@ void PassTable::writeRow(const int* after, const Pass& p)
 {
     Cells row(N_, widths_.value, first_);
     const ShownKeys keys{after, tags_, keys_};
-    if (p.i == last_.i + 1) {
+    // Only a pass one place on from the last, both over neighbours, brings
+    // the cells up to date by the span it changed.
+    const bool follows =
+        p.h == 1 && last_.h == 1 && last_.kind == PassKind::insert && p.i == last_.i + 1;
+    if (follows) {
         row.insert(p.j, p.i, keys.at(p.j));
         row.remark(last_, p, keys);
     } else {
         row.layOut(keys, p);
     }
     last_ = p;
-    LeftPart left(widths_);
-    left.write(p.i, p.j, p.compares, p.swaps);
-    writeCells(row, N_, fold_, left, colour_ ? &p : nullptr);
+    LeftPart left(widths_, variant_ == Variant::shell);
+    left.write(p.h, p.i, p.j, p.compares, p.swaps);
+    writeCells(row, N_, fold_, left, colour_ ? &p : nullptr, nullptr);
+}
+
+void PassTable::writeSentinelRow(const int* after, const Pass& p, const int* from)
+{
+    Cells row(N_, widths_.value, first_);
+    row.layOutSentinel(ShownKeys{after, tags_, keys_}, from);
+    last_ = p;
+    LeftPart left(widths_, variant_ == Variant::shell);
+    left.write(nullptr, "s", p.j, p.compares, p.swaps);
+    writeCells(row, N_, fold_, left, colour_ ? &p : nullptr, from);
 }
 
 void PassTable::writeTotals(long long compares, long long swaps) const
 {
-    LeftPart(widths_).write(nullptr, nullptr, compares, swaps);
+    LeftPart(widths_, variant_ == Variant::shell).write(nullptr, nullptr, nullptr, compares, swaps);
     endLine();
 }
 
 int PassTable::screenLines(const Pass& p, int screen) const
 {
-    const int left = LeftPart::leftWidth(widths_);
+    const int left = LeftPart::leftWidth(widths_, variant_ == Variant::shell);
     const int cell = widths_.value + 2;
     int lines = 0;
     for (int from = 0; from < N_; from += fold_.cellsPerLine) {
@@ -421,12 +546,27 @@ bool writePassTable(int* a, int N, const TableStyle& style)
     table.writeHead(a);
     long long compares = 0;
     long long swaps = 0;
-    for (int i = 1; i < N && !outputLost(); ++i) {
-        const Pass p = runPass(a, i, style.order);
+    // The sentinel pass's row marks the keys it passed, which the places
+    // they stood in before it show: its sort moves those, and the tags are
+    // brought after them.
+    int* const places = style.variant == Variant::sentinel ? sentinelPlaces(N) : nullptr;
+    int* const with = places != nullptr ? places : style.tags;
+    VariantSort sort(style.variant, N, style.order);
+    Pass p{0, 0, 0, 0, 1, PassKind::insert};
+    while (!outputLost() && sort.next(a, with, p)) {
         compares += p.compares;
         swaps += p.swaps;
-        if (style.tags != nullptr) {
-            followPass(style.tags, p.i, p.j);
+        const bool tagsApart = places != nullptr && style.tags != nullptr;
+        // Only the sentinel variant, whose places are kept, makes a sentinel pass.
+        if (p.kind == PassKind::sentinel && places != nullptr) {
+            if (tagsApart) {
+                gatherTags(style.tags, places, N);
+            }
+            table.writeSentinelRow(a, p, places);
+            continue;
+        }
+        if (tagsApart) {
+            followInsert(style.tags, p);
         }
         table.writeRow(a, p);
         if (style.explain) {
@@ -440,5 +580,9 @@ bool writePassTable(int* a, int N, const TableStyle& style)
 
 int linesPerRow(const int* a, int N, const TableStyle& style)
 {
-    return tableFold(tableWidths(a, N, style.keys, style.tags), N, style.width).lines;
+    return tableFold(tableWidths(a, N, style.keys, style.tags),
+                     N,
+                     style.width,
+                     style.variant == Variant::shell)
+        .lines;
 }

@@ -20,6 +20,7 @@
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass.h"
+#include "core/variants.h"
 #include "table/fold.h"
 
 // How the list is sorted and its pass rows shown. With colour, the key's
@@ -32,8 +33,12 @@
 // header, the start row and every pass row are folded alike, so each takes
 // the same lines, the header's numbering the cells of the lines below it;
 // the title and the totals row never are. Colour takes no columns.
+// A variant other than shift names itself in the title; Shell sort's rows
+// have a column h, the gap, before i, and the sentinel pass has a row of
+// its own, "s" in the column i, before pass 2.
 struct TableStyle {
     Order order = Order::descending;
+    Variant variant = Variant::shift;
     // How keys are shown; with tags, one a position, which the passes move
     // with their keys.
     KeyStyle keys;
@@ -59,9 +64,13 @@ public:
 
     // An empty line, the title, the header row and the start row, of a.
     void writeHead(const int* a);
-    // The row of pass p; after is the list as p left it, and the style's
-    // tags, if any, stand as p left them too.
+    // The row of insertion pass p; after is the list as p left it, and the
+    // style's tags, if any, stand as p left them too.
     void writeRow(const int* after, const Pass& p);
+    // The row of the sentinel pass p, which left after, the key at k having
+    // come from slot from[k]: the key at 0, every key it passed marked as
+    // moved one place right.
+    void writeSentinelRow(const int* after, const Pass& p, const int* from);
     // The totals row.
     void writeTotals(long long compares, long long swaps) const;
     // How many lines the row of pass p takes on a screen `screen` columns
@@ -71,6 +80,7 @@ public:
 
 private:
     TableWidths widths_;
+    Variant variant_;
     int N_;
     KeyStyle keys_;
     const int* tags_;

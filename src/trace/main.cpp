@@ -10,6 +10,7 @@
 #include "common/output.h"
 #include "common/run_limits.h"
 #include "common/seed.h"
+#include "core/variants.h"
 #include "formats/format_html.h"
 #include "formats/pass_svg.h"
 #include "input/input_kinds.h"
@@ -214,6 +215,28 @@ constexpr HelpText<300> doublingHelp{"with --input, sort its kind at N, 2N, 4N, 
                                      "with the ratio of its compares to the last; with --svg,\n"
                                      "plot compares against N"};
 
+bool takeVariant(TraceOptions& options, const char* name, int position, Complaint& complaint)
+{
+    constexpr const char* names = "shift, exchange, binary, sentinel or shell";
+    if (name == nullptr) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: --variant needs a NAME: %s (see --help)",
+                      position,
+                      names);
+        return false;
+    }
+    options.variantGiven = true;
+    if (variantNamed(name, options.variant)) {
+        return true;
+    }
+    // The names, and the words around them.
+    constexpr std::size_t room = 80;
+    char before[room];
+    std::snprintf(before, sizeof before, "--variant takes %s, not ", names);
+    return complain(complaint, position, before, name, " (see --help)");
+}
+
 constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "ascending"},
      "sort into ascending order, as most textbooks draw it",
@@ -315,6 +338,13 @@ constexpr OptionRow<TraceOptions> rows[] = {
                                         "");
      }},
     {{'\0', "doubling", Takes::optionalValue, "MAX"}, doublingHelp.text, takeDoubling},
+    {{'\0', "variant", Takes::value, "NAME"},
+     "sort with the variant NAME: shift (the default), exchange\n"
+     "(neighbours exchanged), binary (the slot found by binary\n"
+     "search), sentinel (the first key brought to a[0] first)\n"
+     "or shell (insertion over gaps 1, 4, 13, ...); for the\n"
+     "text table, -q and --format=json",
+     takeVariant},
     {{'\0', "quiz"},
      "ask before each pass row where its key lands: a hint\n"
      "after a wrong answer, then a second try; the score\n"

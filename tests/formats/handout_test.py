@@ -231,16 +231,19 @@ class JsonDocument(EveryCase, unittest.TestCase):
         N = len(numbers)
         self.assertEqual(
             list(data),
-            ["format_version", "order", "keys", "tagged", "input", "passes", "totals",
-             "inversions", "sorted"],
+            ["format_version", "variant", "order", "keys", "tagged", "input", "passes",
+             "totals", "inversions", "sorted", "stable"],
         )
-        self.assertEqual(data["format_version"], 1)
+        self.assertEqual(data["format_version"], 2)
+        self.assertEqual(data["variant"], "shift")
+        self.assertIs(data["stable"], True)
         self.assertEqual(data["order"], order)
         self.assertEqual((data["keys"], data["tagged"]), ("numbers", False))
         self.assertEqual(data["input"], numbers)
         self.assertEqual(len(data["passes"]), N - 1)
         for i, (p, (left, cells)) in enumerate(zip(data["passes"], table[2:-1]), start=1):
-            self.assertEqual(list(p), ["i", "j", "compares", "swaps", "row"])
+            self.assertEqual(list(p), ["i", "j", "h", "kind", "compares", "swaps", "row"])
+            self.assertEqual((p["h"], p["kind"]), (1, "insert"))
             self.assertTrue(all(type(p[name]) is int for name in ("i", "j", "compares", "swaps")))
             self.assertEqual(p["i"], i)
             self.assertEqual([str(p[name]) for name in ("i", "j", "compares", "swaps")], left)

@@ -1,0 +1,339 @@
+#!/usr/bin/env python3
+"""insertion-sort-trace --variant, run as a user runs it.
+
+Every pass row of the text table, the results of -q and every pass of the
+JSON document are set beside a model of the variant's definition, written
+here from the definition alone: the model sorts pairs of a key and its
+place in the input, so that it knows each key's tag and which keys a pass
+moved.
+
+Run by CTest as: variants_test.py TRACE_BINARY [unittest arguments]
+"""
+
+import json
+import random
+import subprocess
+import sys
+import unittest
+
+TRACE = ""
+VARIANTS = ("shift", "exchange", "binary", "sentinel", "shell")
+ORDERS = ("descending", "ascending")
+TITLES = {
+    "shift": "Pass i inserts a[i] at a[j]: ",
+    "exchange": "Exchange: ",
+    "binary": "Binary insertion: ",
+    "sentinel": "Sentinel: ",
+    "shell": "Shell sort: ",
+}
+
+
+def run(*args):
+    done = subprocess.run([TRACE, *args], capture_output=True, check=False)
+    return done.returncode, done.stdout.decode(), done.stderr.decode()
+
+
+# The model.
+
+
+def goes_before(x, y, order):
+    return x[0] > y[0] if order == "descending" else x[0] < y[0]
+
+
+def gaps(N):
+    h = [1]
+    while h[-1] < N // 3:
+        h.append(3 * h[-1] + 1)
+    return h[::-1]
+
+
+def insert_pass(a, i, h, order, bound, counts):
+    """Pass i at gap h as shift defines it, with or without the test of the front."""
+    key, j = a[i], i
+    while not bound or j >= h:
+        counts[0] += 1
+        if not goes_before(key, a[j - h], order):
+            break
+        a[j] = a[j - h]
+        counts[1] += 1
+        j -= h
+    if j != i:
+        a[j] = key
+        counts[1] += 1
+    return j
+
+
+def exchange_pass(a, i, order, counts):
+    j = i
+    while j > 0:
+        counts[0] += 1
+        if not goes_before(a[j], a[j - 1], order):
+            break
+        a[j], a[j - 1] = a[j - 1], a[j]
+        counts[1] += 1
+        j -= 1
+    return j
+
+
+def binary_pass(a, i, order, counts):
+    key, lo, hi = a[i], 0, i
+    while lo < hi:
+        mid = (lo + hi) // 2
+        counts[0] += 1
+        if goes_before(key, a[mid], order):
+            hi = mid
+        else:
+            lo = mid + 1
+    if lo < i:
+        a[lo + 1 : i + 1] = a[lo:i]
+        a[lo] = key
+        counts[1] += i - lo + 1
+    return lo
+
+
+def sentinel_pass(a, order, counts):
+    for k in range(len(a) - 1, 0, -1):
+        counts[0] += 1
+        if goes_before(a[k], a[k - 1], order):
+            a[k], a[k - 1] = a[k - 1], a[k]
+            counts[1] += 1
+
+
+def model(variant, numbers, order):
+    """Every pass: (kind, h, i, j, compares, swaps, row, moved), row of (key, place)."""
+    a = [(value, place) for place, value in enumerate(numbers)]
+    N = len(a)
+    passes = []
+
+    def record(kind, h, i, step):
+        before = list(a)
+        counts = [0, 0]
+        j = step(counts)
+        came_from = {place: at for at, (_, place) in enumerate(before)}
+        # A key was passed when it now stands one gap right of where it stood.
+        moved = {at for at, (_, place) in enumerate(a) if came_from[place] == at - h and at != j}
+        passes.append((kind, h, i, j, counts[0], counts[1], list(a), moved))
+
+    if N < 2:
+        return passes
+    if variant in ("shift", "exchange", "binary"):
+        for i in range(1, N):
+            if variant == "shift":
+                record("insert", 1, i, lambda c, i=i: insert_pass(a, i, 1, order, True, c))
+            elif variant == "exchange":
+                record("insert", 1, i, lambda c, i=i: exchange_pass(a, i, order, c))
+            else:
+                record("insert", 1, i, lambda c, i=i: binary_pass(a, i, order, c))
+    elif variant == "sentinel":
+        record("sentinel", 1, 0, lambda c: sentinel_pass(a, order, c) or 0)
+        for i in range(2, N):
+            record("insert", 1, i, lambda c, i=i: insert_pass(a, i, 1, order, False, c))
+    else:
+        for h in gaps(N):
+            for i in range(h, N):
+                record("insert", h, i, lambda c, i=i, h=h: insert_pass(a, i, h, order, True, c))
+    return passes
+
+
+def tag_letters(n):
+    letters = ""
+    while n > 0:
+        n, r = divmod(n - 1, 26)
+        letters = chr(ord("a") + r) + letters
+    return letters
+
+
+def key_texts(numbers, tagged):
+    """The text of each place's key, with its tag when tagged."""
+    texts = []
+    for place, value in enumerate(numbers):
+        text = str(value)
+        if tagged and numbers.count(value) > 1:
+            text += tag_letters(numbers[: place + 1].count(value))
+        texts.append(text)
+    return texts
+
+
+def stable(row):
+    return all(not (x[0] == y[0] and x[1] > y[1]) for x, y in zip(row, row[1:]))
+
+
+# The program's text table, read back.
+
+
+def cell_of(token):
+    if token.startswith("["):
+        return token[1:-1], "key"
+    if token.endswith(">"):
+        return token[:-1], "moved"
+    return token, "still"
+
+
+def read_table(out):
+    """The title, the header's left words, and each pass row as (left, cells); the totals."""
+    lines = out.split("\n")
+    title_at = next(k for k, line in enumerate(lines) if line.startswith(tuple(TITLES.values())))
+    end = lines.index("", title_at)
+    table = []
+    for line in lines[title_at + 1 : end]:
+        bar = line.index("|")
+        table.append((line[:bar].split(), [cell_of(t) for t in line[bar + 1 :].split()]))
+    header, _start, *rows, totals = table
+    return lines[title_at], header[0], rows, totals[0]
+
+
+def result(out, name):
+    line = next(l for l in out.split("\n") if l.startswith(f"Number of {name} = "))
+    return int(line.split(" = ")[1])
+
+
+def lists():
+    """Lists of every length to 30, most of them with many equal keys."""
+    draw = random.Random(31)
+    made = [[7], [2, 1], [1, 2], [1, 1, 0, 0, 5, 0, 0], list(range(16))]
+    for _ in range(60):
+        spread = draw.choice([2, 3, 3, 1000])
+        made.append([draw.randint(-spread, spread) for _ in range(draw.randint(1, 30))])
+    return made
+
+
+class VariantTable(unittest.TestCase):
+    """The text table and the transcript of each variant, row by row."""
+
+    def test_rows_are_the_models_passes(self):
+        for variant in VARIANTS:
+            for order in ORDERS:
+                for numbers in lists():
+                    with self.subTest(variant=variant, order=order, numbers=numbers):
+                        self.check(variant, order, numbers)
+
+    def check(self, variant, order, numbers):
+        status, out, err = run(
+            "--color=never", f"--variant={variant}", f"--{order}", "--tags", "--",
+            *map(str, numbers)
+        )
+        passes = model(variant, numbers, order)
+        keeps = stable(passes[-1][6]) if passes else True
+        # Shell sort's "no" is what it does, not a fault.
+        self.assertEqual((status, err), (0, ""))
+        self.assertEqual(f"Variant: {variant}" in out.split("\n"), variant != "shift")
+        title, header, rows, totals = read_table(out)
+        self.assertTrue(title.startswith(TITLES[variant]), title)
+        self.assertEqual(header[0] == "h", variant == "shell")
+        self.assertEqual(len(rows), len(passes))
+        texts = key_texts(numbers, True)
+        for (left, cells), (kind, h, i, j, compares, swaps, row, moved) in zip(rows, passes):
+            shown_i = "s" if kind == "sentinel" else str(i)
+            expected_left = [shown_i, str(j), str(compares), str(swaps)]
+            if variant == "shell":
+                expected_left.insert(0, str(h))
+            self.assertEqual(left, expected_left)
+            looks = [
+                "key" if at == j else "moved" if at in moved else "still" for at in range(len(row))
+            ]
+            self.assertEqual(cells, [(texts[place], look) for (_, place), look in zip(row, looks)])
+        compares = sum(p[4] for p in passes)
+        swaps = sum(p[5] for p in passes)
+        self.assertEqual(totals, [str(compares), str(swaps)])
+        self.assertEqual((result(out, "compares"), result(out, "swaps")), (compares, swaps))
+        self.assertIn(f"Equal keys in input order: {'yes' if keeps else 'no'}", out)
+        if variant != "shell":
+            self.assertTrue(keeps)
+
+    def test_shell_sort_loses_the_order_of_equal_keys_and_still_succeeds(self):
+        status, out, err = run("--variant=shell", "--tags", "1", "1", "0", "0", "5", "0", "0")
+        self.assertEqual((status, err), (0, ""))
+        self.assertIn("5, 1b, 1a, 0a, 0b, 0c, 0d, \n\nResults:", out)
+        self.assertTrue(out.endswith("Equal keys in input order: no\n"))
+
+    def test_quiet_is_the_tables_transcript_without_the_table(self):
+        for variant in VARIANTS:
+            for numbers in lists()[:20]:
+                with self.subTest(variant=variant, numbers=numbers):
+                    args = [f"--variant={variant}", "--tags", "--ascending", "--", *map(str, numbers)]
+                    status, quiet, err = run("-q", *args)
+                    self.assertEqual((status, err), (0, ""))
+                    _, table, _ = run("--color=never", *args)
+                    lines = table.split("\n")
+                    title = next(k for k, l in enumerate(lines) if l.startswith(TITLES[variant]))
+                    end = lines.index("", title)
+                    self.assertEqual(quiet.split("\n"), lines[: title - 1] + lines[end:])
+
+
+class VariantJson(unittest.TestCase):
+    """--format=json of each variant: version 2, and every pass as the model's."""
+
+    def test_passes_are_the_models(self):
+        for variant in VARIANTS:
+            for order in ORDERS:
+                for numbers in lists():
+                    with self.subTest(variant=variant, order=order, numbers=numbers):
+                        self.check(variant, order, numbers)
+
+    def check(self, variant, order, numbers):
+        status, out, err = run(
+            "--format=json", f"--variant={variant}", f"--{order}", "--", *map(str, numbers)
+        )
+        self.assertEqual((status, err), (0, ""))
+        data = json.loads(out)
+        passes = model(variant, numbers, order)
+        self.assertEqual(
+            list(data),
+            ["format_version", "variant", "order", "keys", "tagged", "input", "passes",
+             "totals", "inversions", "sorted", "stable"],
+        )
+        self.assertEqual((data["format_version"], data["variant"]), (2, variant))
+        self.assertEqual(data["input"], numbers)
+        self.assertEqual(len(data["passes"]), len(passes))
+        for p, (kind, h, i, j, compares, swaps, row, _) in zip(data["passes"], passes):
+            self.assertEqual(list(p), ["i", "j", "h", "kind", "compares", "swaps", "row"])
+            self.assertEqual(
+                (p["kind"], p["h"], p["i"], p["j"], p["compares"], p["swaps"]),
+                (kind, h, i, j, compares, swaps),
+            )
+            self.assertEqual(p["row"], [value for value, _ in row])
+        self.assertEqual(
+            data["totals"],
+            {"compares": sum(p[4] for p in passes), "swaps": sum(p[5] for p in passes)},
+        )
+        self.assertIs(data["sorted"], True)
+        self.assertIs(data["stable"], stable(passes[-1][6]) if passes else True)
+
+
+class VariantRefusals(unittest.TestCase):
+    """What --variant does not go with, refused in one line with nothing written."""
+
+    def refused(self, *args):
+        status, out, err = run(*args)
+        self.assertEqual((status, out), (2, ""), args)
+        self.assertEqual(err.count("\n"), 1, err)
+        self.assertTrue(err.startswith("insertion-sort-trace: "), err)
+        return err
+
+    def test_an_unknown_variant_is_refused_naming_the_five(self):
+        for name in ("bubble", "Shift", ""):
+            err = self.refused(f"--variant={name}", "3", "1", "2")
+            self.assertIn("shift, exchange, binary, sentinel or shell", err)
+
+    def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
+        for other in ("--svg", "--format=markdown", "--format=latex", "--format=html",
+                      "--worksheet", "--answers", "--step", "--play", "--quiz"):
+            with self.subTest(other=other):
+                err = self.refused("--variant=binary", other, "3", "1", "2")
+                self.assertIn("--variant and ", err)
+        self.refused("--variant=shell", "--doubling", "--input=random")
+
+    def test_shift_goes_with_everything_it_went_with(self):
+        for other in ("--svg", "--format=markdown", "--worksheet"):
+            with self.subTest(other=other):
+                status, plain, _ = run(other, "3", "1", "2")
+                self.assertEqual(run("--variant=shift", other, "3", "1", "2"), (status, plain, ""))
+        status, plain, _ = run("--color=never", "5", "12", "3", "3", "9")
+        self.assertEqual(status, 0)
+        self.assertEqual(run("--color=never", "--variant=shift", "5", "12", "3", "3", "9"),
+                         (0, plain, ""))
+
+
+if __name__ == "__main__":
+    TRACE = sys.argv[1]
+    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
