@@ -81,6 +81,25 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"DoublingWeighsTheListBeforeItsOwnRules"},
                 {doubling, input, ownKeys, quiet, svg},
                 "--input makes the numbers, so a run with it takes none of yours (see --help)"},
+        Choices{{"AVariantsTableTaggedOrQuiet"}, {variant, otherVariant, tags, quiet}, ""},
+        Choices{{"AVariantsJson"}, {variant, otherVariant, json}, ""},
+        Choices{{"ShiftGoesWithThePicture"}, {variant, svg}, ""},
+        Choices{{"AVariantAsAPicture"},
+                {variant, otherVariant, svg},
+                "--variant and --svg do not go together: --svg follows the shift sort alone; a "
+                "variant's passes go to the text table, -q or --format=json"},
+        Choices{{"AVariantExplained"},
+                {variant, otherVariant, explain},
+                "--variant and --explain do not go together: --explain follows the shift sort "
+                "alone; a variant's passes go to the text table, -q or --format=json"},
+        Choices{{"AVariantAtALessonsPace"},
+                {variant, otherVariant, quiz},
+                "--variant and --quiz do not go together: --quiz follows the shift sort alone; a "
+                "variant's passes go to the text table, -q or --format=json"},
+        Choices{{"DoublingAVariant"},
+                {doubling, input, variant, otherVariant},
+                "--doubling and --variant do not go together: --doubling sorts with shift alone "
+                "(see --help)"},
         Choices{{"DoublingNamesThePassTableChoiceFirst"},
                 {doubling, input, worksheet, tags},
                 "--doubling and --tags do not go together: --doubling writes no pass table (see "

@@ -296,7 +296,7 @@ class JsonSteps(EveryCase, unittest.TestCase):
         expected = model_steps(numbers, order)
         self.assertEqual(len(data["passes"]), len(expected))
         for p, steps in zip(data["passes"], expected):
-            self.assertEqual(list(p), ["i", "j", "compares", "swaps", "row", "steps"])
+            self.assertEqual(list(p), ["i", "j", "h", "kind", "compares", "swaps", "row", "steps"])
             self.assertEqual(p["steps"], steps, f"pass {p['i']}")
             ops = [step["op"] for step in p["steps"]]
             self.assertEqual(ops.count("compare"), p["compares"])
