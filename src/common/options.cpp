@@ -267,7 +267,8 @@ bool isPlainWord(const char* text)
 
 void suggestJoined(Complaint& complaint, const char* option, const char* value)
 {
-    const std::size_t used = std::strlen(complaint.text);
+    const std::size_t used = complaint.hintAt >= 0 ? static_cast<std::size_t>(complaint.hintAt)
+                                                   : std::strlen(complaint.text);
     std::snprintf(complaint.text + used,
                   sizeof complaint.text - used,
                   "; did you mean %s%s%s?",

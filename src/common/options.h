@@ -14,7 +14,7 @@
 //
 // A refused argument just after an option whose value is optional and was
 // not given, as in "--color always", is most likely the value, set apart
-// by mistake: when the option takes it, the refusal ends with
+// by mistake: when the option alone would take it, the refusal ends with
 // "; did you mean --color=always?".
 
 #include "common/quote.h"
@@ -39,6 +39,9 @@ struct OptionName {
 struct Complaint {
     static constexpr int room = Quoted::room + 320;
     char text[room] = {};
+    // Where a hint of what was meant begins in text, which a likelier one
+    // (a did-you-mean) takes the place of; -1 when there is none.
+    int hintAt = -1;
 };
 
 // Fills the complaint with "argument POSITION: BEFORE" TEXT "AFTER", TEXT as
@@ -137,7 +140,7 @@ bool wantsNoValue(const Match& found, const OptionName& name);
 bool isPlainWord(const char* text);
 
 // Ends the complaint with "; did you mean OPTIONVALUE?", OPTION as typed,
-// with '=' between them for a long one.
+// with '=' between them for a long one, in the place of its hint if any.
 void suggestJoined(Complaint& complaint, const char* option, const char* value);
 
 // One option's lines of --help; the last line of all ends with endLine, so
@@ -166,14 +169,22 @@ const OptionRow<Options>* findRow(const char* arg, const OptionTable<Options>& t
 
 // Ends the complaint about a refused argument with the joined form of it
 // and the option before it, bare, when that option would take it as its
-// value. The run is refused whatever take does to the options, so asking
-// it costs nothing.
+// value. The option is asked on options of their own, as if it came alone:
+// the run's have taken it bare already, and a row may refuse a second
+// ("--doubling 200" is then "--doubling=200"). Static, as the run's options
+// are, since they may be large; the run is refused after it, so it is
+// asked once a run.
 template <typename Options>
 void suggestValue(const OptionRow<Options>* bare, const char* option, const char* value,
-                  int position, Options& options, Complaint& complaint)
+                  int position, Complaint& complaint)
 {
+    if (bare == nullptr || !isPlainWord(value)) {
+        return;
+    }
+    static Options alone;
+    alone = Options{};
     Complaint ignored;
-    if (bare != nullptr && isPlainWord(value) && bare->take(options, value, position, ignored)) {
+    if (bare->take(alone, value, position, ignored)) {
         suggestJoined(complaint, option, value);
     }
 }
@@ -194,7 +205,7 @@ Parsed readRound(int argc, char** argv, const OptionTable<Options>& table, Optio
         bare = nullptr;
         if (optionsEnd || !isOption(arg)) {
             if (takeOperands && !table.takeOperand(options, arg, k, complaint)) {
-                suggestValue(before, argv[k - 1], arg, k - 1, options, complaint);
+                suggestValue(before, argv[k - 1], arg, k - 1, complaint);
                 return refuse(table.program, complaint);
             }
             continue;

@@ -87,13 +87,23 @@ public:
     bool take(unsigned char c)
     {
         if (bad_ > 0) {
-            if (bad_ < wanted_ && isContinuation(c)) {
+            if (bad_ < wanted_ && (isContinuation(c) || fault_ == Fault::utf16)) {
                 character_[bad_++] = static_cast<char>(c);
                 return bad_ < wanted_;
             }
             return false;
         }
         ++place_.column;
+        // The first byte of standard input that may begin UTF-16's mark:
+        // the next one tells.
+        if (place_.standardInput && place_.number == 1 && place_.column == 1 &&
+            (c == markFF || c == markFE)) {
+            fault_ = Fault::utf16;
+            character_[0] = static_cast<char>(c);
+            bad_ = 1;
+            wanted_ = 2;
+            return true;
+        }
         if (isLetter(c)) {
             if (list_.count == maxNumbers) {
                 fault_ = Fault::tooMany;
@@ -165,6 +175,22 @@ public:
     // True when nothing was refused; else fills the refusal.
     bool finish()
     {
+        if (fault_ == Fault::utf16) {
+            const auto second = static_cast<unsigned char>(character_[1]);
+            const auto first = static_cast<unsigned char>(character_[0]);
+            if (bad_ == 2 && second == (first == markFF ? markFE : markFF)) {
+                std::snprintf(refusal_.text,
+                              sizeof refusal_.text,
+                              "standard input is UTF-16 (it begins with the bytes %02X %02X): "
+                              "save the file as UTF-8",
+                              first,
+                              second);
+                return false;
+            }
+            // No mark: the byte alone is what is refused.
+            fault_ = Fault::notALetter;
+            bad_ = 1;
+        }
         if (fault_ == Fault::none) {
             return true;
         }
@@ -208,7 +234,10 @@ private:
     NumberList& list_;
     Refusal& refusal_;
     bool afterCarriageReturn_ = false;
-    enum class Fault { none, notALetter, tooMany } fault_ = Fault::none;
+    // The bytes of UTF-16's byte-order marks, FF FE and FE FF.
+    static constexpr unsigned char markFF = 0xff;
+    static constexpr unsigned char markFE = 0xfe;
+    enum class Fault { none, notALetter, tooMany, utf16 } fault_ = Fault::none;
     char character_[4] = {};
     int bad_ = 0;
     int wanted_ = 0;

@@ -11,6 +11,8 @@
 // past maxNumbers:
 //   PLACE, column C: CHAR is not a letter
 //   PLACE, column C: CHAR is one letter too many: a run sorts at most MAX
+//   standard input is UTF-16 (it begins with the bytes FF FE): save the file as UTF-8
+//                                (FF FE or FE FF, UTF-16's byte-order marks, first)
 //   cannot read standard input: REASON
 // PLACE is "argument K" or "line L of standard input" (a CR, a LF and a
 // CR LF each end one line), C counts bytes from 1 within the argument or the

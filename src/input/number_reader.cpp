@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include <unistd.h>
 
@@ -95,25 +96,30 @@ bool extend(Token& token, char c)
     return !(outOfRange(token) && token.length - token.leadingZeros > longestDigitRun);
 }
 
+// The words of a refusal after the token, with room for the longest.
+struct Wrong {
+    static constexpr std::size_t room = 128;
+    char text[room] = {};
+    int hintAt = -1; // where ": HINT" begins in text; -1 when there is none
+};
+
 // The message of a refused token: its place, its text, what is wrong.
-void refuse(const Place& place, const Token& token, const char* wrong, Refusal& refusal)
+void refuse(const Place& place, const Token& token, const Wrong& wrong, Refusal& refusal)
 {
     const Quoted quoted = quote(token.quoted, token.length);
-    if (place.standardInput) {
-        std::snprintf(refusal.text,
-                      sizeof refusal.text,
-                      "line %lld of standard input: %s %s",
-                      place.number,
-                      quoted.text,
-                      wrong);
-    } else {
-        std::snprintf(refusal.text,
-                      sizeof refusal.text,
-                      "argument %lld: %s %s",
-                      place.number,
-                      quoted.text,
-                      wrong);
-    }
+    const int before = place.standardInput ? std::snprintf(refusal.text,
+                                                           sizeof refusal.text,
+                                                           "line %lld of standard input: %s ",
+                                                           place.number,
+                                                           quoted.text)
+                                           : std::snprintf(refusal.text,
+                                                           sizeof refusal.text,
+                                                           "argument %lld: %s ",
+                                                           place.number,
+                                                           quoted.text);
+    const auto used = static_cast<std::size_t>(before);
+    std::snprintf(refusal.text + used, sizeof refusal.text - used, "%s", wrong.text);
+    refusal.hintAt = wrong.hintAt < 0 ? -1 : before + wrong.hintAt;
 }
 
 // The characters that look like a minus or a digit and are not ASCII, as
@@ -169,32 +175,137 @@ bool isByteOrderMark(const Token& token)
     return token.length == 3 && std::memcmp(token.quoted, "\xef\xbb\xbf", 3) == 0;
 }
 
+// The part of a token that its message quotes, and that its hints are
+// judged by: the reader keeps no more of a bad token.
+std::string_view quotedPart(const Token& token)
+{
+    return {token.quoted,
+            static_cast<std::size_t>(std::min<long long>(token.length, quotedLength))};
+}
+
+bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool isAsciiDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// Digits, an e and digits: a number in a calculator's notation, not a
+// word, though it holds a letter.
+bool isExponentForm(std::string_view text)
+{
+    const std::size_t e = text.find_first_of("eE");
+    const auto digitsOnly = [](std::string_view part) {
+        return !part.empty() && std::all_of(part.begin(), part.end(), isAsciiDigit);
+    };
+    // Cut without substr, which may throw and so needs the C++ runtime.
+    return e != std::string_view::npos && digitsOnly({text.data(), e}) &&
+           digitsOnly({text.data() + e + 1, text.size() - e - 1});
+}
+
+// Letters and digits, a letter among them: most likely keys meant for
+// --letters, or a key of --tags pasted back ("3a").
+bool isWordOfLettersAndDigits(std::string_view text)
+{
+    const auto letterOrDigit = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c); };
+    return std::any_of(text.begin(), text.end(), isAsciiLetter) &&
+           std::all_of(text.begin(), text.end(), letterOrDigit) && !isExponentForm(text);
+}
+
+// The first of the characters that lists are sometimes separated by and
+// this reader does not read as a separator, in text that otherwise holds
+// only digits and minus signs ("5;3;9", "|"); '\0' when there is none.
+char foreignSeparator(std::string_view text)
+{
+    constexpr std::string_view foreign = ";:|";
+    const std::size_t first = text.find_first_of(foreign);
+    const bool onlyNumbers = text.find_first_not_of("0123456789-;:|") == std::string_view::npos;
+    return first != std::string_view::npos && onlyNumbers ? text[first] : '\0';
+}
+
+// Whether the first bytes of a stream are the byte-order mark of UTF-16,
+// little-endian (FF FE) or big-endian (FE FF).
+bool isUtf16Mark(const Token& token)
+{
+    const auto first = static_cast<unsigned char>(token.quoted[0]);
+    const auto second = static_cast<unsigned char>(token.quoted[1]);
+    constexpr unsigned char ff = 0xff;
+    constexpr unsigned char fe = 0xfe;
+    return token.length >= 2 && ((first == ff && second == fe) || (first == fe && second == ff));
+}
+
+// What a token and where it stands say of the reason a bad token has.
+struct TokenContext {
+    const Token& token;
+    const Place& place;
+    bool startsInput; // its first byte is the first of standard input
+    bool firstToken;  // no token came before it on standard input
+};
+
+// Why a token that is not a decimal integer is refused, with what most
+// likely was meant when its text shows it: the first that applies.
+Wrong notDecimal(const TokenContext& at)
+{
+    const std::string_view text = quotedPart(at.token);
+    const char* hint = "";
+    char separator[] = "numbers are separated by white space or commas, not \"?\"";
+    if (holdsAForeignDigitOrMinus(at.token)) {
+        hint = "only the ASCII digits 0-9 and the ASCII minus - are read";
+    } else if (at.firstToken && isAsciiLetter(text[0])) {
+        hint = std::all_of(text.begin(), text.end(), isAsciiLetter)
+                   ? "leave out the heading line, or to sort letters, use --letters"
+                   : "leave out the heading line";
+    } else if (isWordOfLettersAndDigits(text)) {
+        hint = "to sort letters, use --letters";
+    } else if (const char c = foreignSeparator(text); c != '\0') {
+        *std::strchr(separator, '?') = c;
+        hint = separator;
+    }
+    Wrong wrong;
+    const int plain = std::snprintf(wrong.text, sizeof wrong.text, "is not a decimal integer");
+    if (*hint != '\0') {
+        const auto used = static_cast<std::size_t>(plain);
+        std::snprintf(wrong.text + used, sizeof wrong.text - used, ": %s", hint);
+        wrong.hintAt = plain;
+    }
+    return wrong;
+}
+
 // Judges a whole token: adds its value to the list, or says what is wrong
 // with it and returns false.
-bool take(const Token& token, const Place& place, NumberList& list, Refusal& refusal)
+bool take(const TokenContext& at, NumberList& list, Refusal& refusal)
 {
+    const Token& token = at.token;
     const bool malformed = token.malformed || !token.hasDigit;
-    const char* wrong = nullptr;
-    // The words and the digits of maxNumbers.
-    constexpr std::size_t tooManyRoom = 64;
-    char tooMany[tooManyRoom];
-    if (malformed && holdsAForeignDigitOrMinus(token)) {
-        wrong = "is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are "
-                "read";
-    } else if (malformed) {
-        wrong = "is not a decimal integer";
+    Wrong wrong;
+    if (malformed && at.startsInput && isUtf16Mark(token)) {
+        std::snprintf(refusal.text,
+                      sizeof refusal.text,
+                      "standard input is UTF-16 (it begins with the bytes %02X %02X): save the "
+                      "file as UTF-8",
+                      static_cast<unsigned char>(token.quoted[0]),
+                      static_cast<unsigned char>(token.quoted[1]));
+        return false;
+    }
+    if (malformed) {
+        wrong = notDecimal(at);
     } else if (outOfRange(token)) {
-        wrong = "is outside the int range, -2147483648 to 2147483647";
-    } else if (list.count == maxNumbers) {
         std::snprintf(
-            tooMany, sizeof tooMany, "is one number too many: a run sorts at most %d", maxNumbers);
-        wrong = tooMany;
+            wrong.text, sizeof wrong.text, "is outside the int range, -2147483648 to 2147483647");
+    } else if (list.count == maxNumbers) {
+        std::snprintf(wrong.text,
+                      sizeof wrong.text,
+                      "is one number too many: a run sorts at most %d",
+                      maxNumbers);
     } else {
         const long long value = token.negative ? -token.magnitude : token.magnitude;
         list.values[list.count++] = static_cast<int>(value);
         return true;
     }
-    refuse(place, token, wrong, refusal);
+    refuse(at.place, token, wrong, refusal);
     return false;
 }
 
@@ -207,7 +318,19 @@ struct Reading {
     // Until the first block: a byte-order mark there is skipped.
     bool startOfInput = false;
     bool tokenStartsInput = false;
+    // The list's count before the reading: while it holds, no token has
+    // been read on standard input.
+    int countBefore = 0;
 };
+
+// The token being read, in its place.
+TokenContext contextOf(const Reading& reading, const NumberList& list)
+{
+    return {reading.token,
+            reading.place,
+            reading.tokenStartsInput,
+            reading.place.standardInput && list.count == reading.countBefore};
+}
 
 // A block of bytes to read, with room after them for the sentinel, a byte
 // that ends no token and is no digit.
@@ -307,7 +430,7 @@ bool readBlock(Reading& reading, char* end, NumberList& list, Refusal& refusal)
         }
         for (; text < end && kindOf(*text) == ByteKind::token; ++text) {
             if (!extend(reading.token, *text)) {
-                return take(reading.token, reading.place, list, refusal);
+                return take(contextOf(reading, list), list, refusal);
             }
             // Skipped; what follows it begins a token of its own.
             if (reading.tokenStartsInput && isByteOrderMark(reading.token)) {
@@ -322,7 +445,7 @@ bool readBlock(Reading& reading, char* end, NumberList& list, Refusal& refusal)
         if (text == end) {
             return true;
         }
-        if (!take(reading.token, reading.place, list, refusal)) {
+        if (!take(contextOf(reading, list), list, refusal)) {
             return false;
         }
         reading.inToken = false;
@@ -332,7 +455,7 @@ bool readBlock(Reading& reading, char* end, NumberList& list, Refusal& refusal)
 // The end of the input: judges the token it ends.
 bool endReading(const Reading& reading, NumberList& list, Refusal& refusal)
 {
-    return !reading.inToken || take(reading.token, reading.place, list, refusal);
+    return !reading.inToken || take(contextOf(reading, list), list, refusal);
 }
 
 } // namespace
@@ -359,6 +482,7 @@ bool readStream(int descriptor, NumberList& list, Refusal& refusal)
     Reading reading;
     reading.place = Place{true, 1};
     reading.startOfInput = true;
+    reading.countBefore = list.count;
     for (;;) {
         const ssize_t got = read(descriptor, block().bytes, Block::size);
         if (got == 0) {

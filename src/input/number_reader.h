@@ -11,9 +11,23 @@
 //
 // Refused, at the first bad token, with one of these messages:
 //   PLACE: TEXT is not a decimal integer   (a byte out of place in one, or no digit)
-//   PLACE: TEXT is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are read
-//                                          (the same, when the quoted part of TEXT holds a
-//                                          minus, dash or full-width digit of UTF-8)
+//   PLACE: TEXT is not a decimal integer: HINT
+//          (the same, with what was most likely meant, when the part of TEXT
+//          that is quoted shows it; the first of these that applies:)
+//     only the ASCII digits 0-9 and the ASCII minus - are read
+//                                          (it holds a minus, dash or full-width digit of UTF-8)
+//     leave out the heading line           (the first token of standard input, beginning
+//                                          with an ASCII letter)
+//     leave out the heading line, or to sort letters, use --letters
+//                                          (the same, all ASCII letters)
+//     to sort letters, use --letters       (ASCII letters and digits, a letter among them,
+//                                          but not digits, an e and digits, as 1e3)
+//     numbers are separated by white space or commas, not "C"
+//                                          (digits, minus signs and C, the first of ; : and |
+//                                          that it holds, as "5;3;9")
+//   standard input is UTF-16 (it begins with the bytes FF FE): save the file as UTF-8
+//                                          (a bad token that begins the stream with FF FE
+//                                          or FE FF, UTF-16's byte-order marks)
 //   PLACE: TEXT is outside the int range, -2147483648 to 2147483647
 //   PLACE: TEXT is one number too many: a run sorts at most MAX (maxNumbers)
 //   cannot read standard input: REASON     (the stream failed; REASON is strerror's)
@@ -57,6 +71,9 @@ struct NumberList {
 struct Refusal {
     static constexpr int room = Quoted::room + 160;
     char text[room] = {};
+    // Where the hint begins in text (": HINT"), so that a caller who knows
+    // likelier words can put them in its place; -1 when there is none.
+    int hintAt = -1;
 };
 
 // Reads the numbers of one argument, text up to its '\0', into the list.

@@ -3,6 +3,7 @@
 // (or as a picture, or one pass at a time for a lesson), and sets the work
 // beside the inversions of the input.
 
+#include "cli/run_rules.h"
 #include "cli/trace_run.h"
 #include "common/file_hint.h"
 #include "common/help_text.h"
@@ -30,12 +31,21 @@ constexpr const char* program = "insertion-sort-trace";
 bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& complaint)
 {
     options.numbersGiven = true;
+    // Refused here, as the rules refuse them, rather than after the options:
+    // here a value set apart from an option before it ("--doubling 200")
+    // can be named as the option's.
+    if (options.inputGiven) {
+        const ChoiceSet given{Choice::input, Choice::ownKeys};
+        writeRefusal(*brokenRule(given), given, complaint.text, Complaint::room);
+        return false;
+    }
     Refusal refusal;
     const bool read = options.keys.letters
                           ? readLetterArgument(arg, position, options.numbers, refusal)
                           : readArgument(arg, position, options.numbers, refusal);
     if (!read) {
         std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
+        complaint.hintAt = refusal.hintAt;
         hintAtAFileName(arg, complaint.text, sizeof complaint.text, options.keys.letters);
         return false;
     }
@@ -327,8 +337,9 @@ constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "seed", Takes::value, "S"}, seedHelp.text, takeSeed<TraceOptions>},
     {{'\0', "play", Takes::optionalValue, "SECONDS"},
      "like --step, the next row coming by itself after\n"
-     "SECONDS (1 unless given, 0.05 to 60); Space pauses,\n"
-     "+ and - halve and double the wait",
+     "SECONDS (1 unless given, 0.05 to 60), given with =:\n"
+     "--play=2, as --play 2 sorts the number 2; Space\n"
+     "pauses, + and - halve and double the wait",
      [](TraceOptions& o, const char* seconds, int position, Complaint& complaint) {
          o.play = seconds == nullptr ? playDefault : playMilliseconds(seconds);
          return o.play != 0 || complain(complaint,
@@ -370,18 +381,17 @@ constexpr OptionTable<TraceOptions> table{
 
 int writeHelp()
 {
-    writeText(
-        "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
-        "   or: insertion-sort-trace --play[=SECONDS]|--quiz [--color[=WHEN]] [NUMBER...]\n"
-        "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
-        "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
-        "   or: insertion-sort-trace [--svg] --doubling[=MAX] --input=KIND [-n N] [--seed S]\n"
-        "   or: insertion-sort-trace --worksheet|--answers [--format=FORMAT] [NUMBER...]\n"
-        "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
-        "counted insertion sort and shows every pass as one row of a table, the work done\n"
-        "and the inversions of the input.\n"
-        "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
-        "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n");
+    writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
+              "   or: insertion-sort-trace --play[=SECONDS]|--quiz [--color[=WHEN]] [NUMBER...]\n"
+              "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
+              "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
+              "   or: insertion-sort-trace [--svg] --doubling[=MAX] --input=KIND [OPTION...]\n"
+              "   or: insertion-sort-trace --worksheet|--answers [--format=FORMAT] [NUMBER...]\n"
+              "Sorts the numbers into descending order (or ascending, with --ascending) with a\n"
+              "counted insertion sort and shows every pass as one row of a table, the work done\n"
+              "and the inversions of the input.\n"
+              "With no NUMBER, reads them from standard input. Numbers are decimal ints,\n"
+              "separated by white space or commas: a pasted listing line \"3, 1, 2, \" will do.\n");
     writeOptionsHelp(table);
     return finishRun(program, true);
 }

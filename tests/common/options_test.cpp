@@ -51,10 +51,24 @@ constexpr OptionRow<Seen> rows[] = {
          }
          return record(s, "n=" + std::string(value));
      }},
+    {{'\0', "once", Takes::optionalValue, "N"},
+     "an option a run gives once",
+     [](Seen& s, const char* value, int position, Complaint& complaint) {
+         if (!s.taken.empty() && s.taken.back().starts_with("once")) {
+             return complain(complaint, position, "a second --once ", "", "");
+         }
+         return record(s, "once=" + std::string(value == nullptr ? "(none)" : value));
+     }},
 };
 
+// "bad..." is refused; "badly..." with a hint of what was meant.
 bool takeOperand(Seen& s, const char* arg, int position, Complaint& complaint)
 {
+    if (std::string(arg).starts_with("badly")) {
+        complain(complaint, position, "", arg, " is bad");
+        complaint.hintAt = static_cast<int>(std::string(complaint.text).size());
+        return complain(complaint, position, "", arg, " is bad: type it well");
+    }
     if (std::string(arg).starts_with("bad")) {
         return complain(complaint, position, "", arg, " is bad");
     }
@@ -204,6 +218,18 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalCase{{"OperandAfterTheEndOfOptions"},
                     {"--color", "--", "bad"},
                     "prog: argument 3: \"bad\" is bad\n"},
+        // The guess takes the place of the operand's own hint, which it
+        // keeps when there is none.
+        RefusalCase{{"ValueSetApartHintReplaced"},
+                    {"--color", "badly"},
+                    "prog: argument 2: \"badly\" is bad; did you mean --color=badly?\n"},
+        RefusalCase{{"HintKeptWithoutAGuess"},
+                    {"1", "badly"},
+                    "prog: argument 2: \"badly\" is bad: type it well\n"},
+        // The option is asked as if it came alone, not a second time.
+        RefusalCase{{"ValueSetApartOfAnOptionGivenOnce"},
+                    {"--once", "bad"},
+                    "prog: argument 2: \"bad\" is bad; did you mean --once=bad?\n"},
         RefusalCase{{"OperandNotJustAfter"},
                     {"--color", "1", "bad"},
                     "prog: argument 3: \"bad\" is bad\n"}),
@@ -218,6 +244,7 @@ TEST(OptionsHelp, NamesAlignedAtTheColumnAndContinuationLinesUnderIt)
               "  --color[=WHEN]      a value that may be there,\n"
               "                      over two lines\n"
               "  -n N                a short option's value\n"
+              "  --once[=N]          an option a run gives once\n"
               "  -h, --help          show this help and exit\n"
               "  --version           show the version and exit\n"
               "  --                  end the options\n");

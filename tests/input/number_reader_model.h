@@ -205,8 +205,47 @@ inline bool foreignDigitOrMinus(std::string_view token)
     return false;
 }
 
+inline bool isAsciiLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// What the hints of a token that is not a decimal integer are judged by:
+// its first 40 bytes, as its message quotes them.
+inline std::string hintOf(std::string_view token, bool firstOfStandardInput)
+{
+    const std::string_view head = token.substr(0, 40);
+    const bool letters =
+        std::all_of(head.begin(), head.end(), [](char c) { return isAsciiLetter(c); });
+    const bool lettersAndDigits = std::all_of(head.begin(), head.end(), [](char c) {
+        return isAsciiLetter(c) || (c >= '0' && c <= '9');
+    });
+    const bool aLetter =
+        std::any_of(head.begin(), head.end(), [](char c) { return isAsciiLetter(c); });
+    const std::size_t e = head.find_first_of("eE");
+    const bool exponent = e != std::string_view::npos && allDigits(head.substr(0, e)) &&
+                          allDigits(head.substr(e + 1));
+    if (foreignDigitOrMinus(token)) {
+        return "only the ASCII digits 0-9 and the ASCII minus - are read";
+    }
+    if (firstOfStandardInput && isAsciiLetter(head[0])) {
+        return letters ? "leave out the heading line, or to sort letters, use --letters"
+                       : "leave out the heading line";
+    }
+    if (aLetter && lettersAndDigits && !exponent) {
+        return "to sort letters, use --letters";
+    }
+    const std::size_t separator = head.find_first_of(";:|");
+    if (separator != std::string_view::npos &&
+        head.find_first_not_of("0123456789-;:|") == std::string_view::npos) {
+        return std::string("numbers are separated by white space or commas, not \"") +
+               head[separator] + "\"";
+    }
+    return "";
+}
+
 // The reason a token is refused, or nothing for a number that fits.
-inline std::string fault(std::string_view token)
+inline std::string fault(std::string_view token, bool firstOfStandardInput)
 {
     // An endless run of digits past the range is cut off after 65,537 bytes,
     // the zeros that lead its digits not counted.
@@ -219,12 +258,9 @@ inline std::string fault(std::string_view token)
     if (token.size() > head.size() && isDecimal(head) && !inIntRange(head)) {
         return "is outside the int range, -2147483648 to 2147483647";
     }
-    if (!isDecimal(token) && foreignDigitOrMinus(token)) {
-        return "is not a decimal integer: only the ASCII digits 0-9 and the ASCII minus - are "
-               "read";
-    }
     if (!isDecimal(token)) {
-        return "is not a decimal integer";
+        const std::string hint = hintOf(token, firstOfStandardInput);
+        return "is not a decimal integer" + (hint.empty() ? "" : ": " + hint);
     }
     if (!inIntRange(token)) {
         return "is outside the int range, -2147483648 to 2147483647";
@@ -233,14 +269,16 @@ inline std::string fault(std::string_view token)
 }
 
 // Takes the tokens of one text into the reading; place(offset) names where
-// the token that starts at offset stands. False once refused.
-template <typename PlaceOf> bool take(std::string_view text, PlaceOf place, Reading& reading)
+// the token that starts at offset stands, standardInput says whether the
+// text is all of standard input. False once refused.
+template <typename PlaceOf>
+bool take(std::string_view text, PlaceOf place, bool standardInput, Reading& reading)
 {
     std::size_t at = 0;
     while ((at = text.find_first_not_of(separators, at)) != std::string_view::npos) {
         const std::size_t end = std::min(text.find_first_of(separators, at), text.size());
         const std::string_view token = text.substr(at, end - at);
-        std::string wrong = fault(token);
+        std::string wrong = fault(token, standardInput && reading.numbers.empty());
         if (wrong.empty() && reading.numbers.size() == 10000) {
             wrong = "is one number too many: a run sorts at most 10000";
         }
@@ -261,6 +299,16 @@ inline Reading ofStream(std::string_view whole)
 {
     const std::string_view input = whole.starts_with("\xef\xbb\xbf") ? whole.substr(3) : whole;
     Reading reading;
+    // UTF-16's byte-order marks, little- and big-endian, begin a bad token.
+    for (const std::string_view mark : {"\xff\xfe", "\xfe\xff"}) {
+        if (whole.starts_with(mark)) {
+            reading.accepted = false;
+            reading.message = "standard input is UTF-16 (it begins with the bytes " +
+                              std::string(mark == "\xff\xfe" ? "FF FE" : "FE FF") +
+                              "): save the file as UTF-8";
+            return reading;
+        }
+    }
     // Tokens come in order, so the line ends are counted on from the last.
     long long line = 1;
     std::size_t counted = 0;
@@ -275,6 +323,7 @@ inline Reading ofStream(std::string_view whole)
             }
             return "line " + std::to_string(line) + " of standard input";
         },
+        true,
         reading);
     return reading;
 }
@@ -285,7 +334,7 @@ inline Reading ofArguments(const std::vector<std::string>& arguments)
     Reading reading;
     for (std::size_t k = 0; k < arguments.size(); ++k) {
         const auto place = [k](std::size_t) { return "argument " + std::to_string(k + 1); };
-        if (!take(arguments[k], place, reading)) {
+        if (!take(arguments[k], place, false, reading)) {
             break;
         }
     }

@@ -80,6 +80,7 @@ TEST_P(LongTokenTest, IsRefusedForTheSameReasonOnBothRoutes)
 
 const std::string digits(65536, '1');
 const char* const notDecimal = "is not a decimal integer";
+const char* const lettersHint = "is not a decimal integer: to sort letters, use --letters";
 const char* const outOfRange = "is outside the int range, -2147483648 to 2147483647";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -88,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         LongToken{{"LetterAfterTheLongestRunJudged"}, digits + "x", notDecimal},
         LongToken{{"NegativeLetterAfterTheLongestRun"}, "-" + digits + "x", outOfRange},
         LongToken{{"LetterAfterARunTooLong"}, digits + "1x", outOfRange},
-        LongToken{{"LetterEarlyInALongToken"}, "1x" + digits, notDecimal},
+        LongToken{{"LetterEarlyInALongToken"}, "1x" + digits, lettersHint},
         LongToken{{"LongRunOfZerosIsJudgedWhole"}, std::string(100000, '0') + "x", notDecimal},
         // Leading zeros take nothing from the room a value has to be judged in.
         LongToken{{"LeadingZerosDoNotCountTowardsTheCutOff"},
@@ -173,13 +174,116 @@ INSTANTIATE_TEST_SUITE_P(
         QuotedToken{{"CharacterAcrossTheCutThenMore"},
                     thirtyNine + "\u00e9yyy",
                     "\"" + thirtyNine + "\u00e9\"... is not a decimal integer"},
+        // The hints, too, are judged by what is quoted.
         QuotedToken{{"CharacterPastTheCut"},
                     forty + "\u2212",
-                    "\"" + forty + "\"... is not a decimal integer"},
+                    "\"" + forty +
+                        "\"... is not a decimal integer: to sort letters, use --letters"},
         QuotedToken{{"BrokenCharacterAcrossTheCut"},
                     thirtyNine + "\xe2\x88"
                                  "5",
                     "\"" + thirtyNine + "\\xe2\"... is not a decimal integer"}),
+    cases::ByName());
+
+struct HintCase : cases::Named {
+    std::string text;
+    bool standardInput; // else argument 1
+    std::string message;
+};
+
+// A refusal says what was most likely meant, when the token shows it:
+// letters, a heading line, a separator of another list, a file of UTF-16.
+// Both routes are set beside the model first; the hint of standard input's
+// first token is its alone.
+class HintTest : public testing::TestWithParam<HintCase> {};
+
+TEST_P(HintTest, SaysWhatToTypeInstead)
+{
+    const HintCase& row = GetParam();
+    const auto* data = reinterpret_cast<const std::uint8_t*>(row.text.data());
+    EXPECT_EQ(model::streamDivergence(data, row.text.size()), "");
+    EXPECT_EQ(model::argumentsDivergence(data, row.text.size()), "");
+    const model::Reading read =
+        row.standardInput ? model::ofStream(row.text) : model::ofArguments({row.text});
+    EXPECT_FALSE(read.accepted);
+    EXPECT_EQ(read.message, row.message);
+}
+
+const std::string heading = "leave out the heading line";
+
+INSTANTIATE_TEST_SUITE_P(
+    Reader, HintTest,
+    testing::Values(
+        HintCase{{"Letters"}, "a b c", false, "argument 1: \"a\" " + std::string(lettersHint)},
+        HintCase{
+            {"DigitThenLetter"}, "3a", false, "argument 1: \"3a\" " + std::string(lettersHint)},
+        HintCase{{"WordOnALaterLine"},
+                 "5\nscore\n",
+                 true,
+                 "line 2 of standard input: \"score\" " + std::string(lettersHint)},
+        HintCase{
+            {"ExponentIsNoWord"}, "1e3", false, "argument 1: \"1e3\" is not a decimal integer"},
+        HintCase{{"Semicolons"},
+                 "5;3;9",
+                 false,
+                 "argument 1: \"5;3;9\" is not a decimal integer: numbers are separated by white "
+                 "space or commas, not \";\""},
+        HintCase{{"ColonAfterANegative"},
+                 "-5:3",
+                 false,
+                 "argument 1: \"-5:3\" is not a decimal integer: numbers are separated by white "
+                 "space or commas, not \":\""},
+        HintCase{{"BarOfAPastedTable"},
+                 "| 5 | 3 |",
+                 true,
+                 "line 1 of standard input: \"|\" is not a decimal integer: numbers are "
+                 "separated by white space or commas, not \"|\""},
+        HintCase{{"SeparatorAmongLetters"},
+                 "5;x",
+                 false,
+                 "argument 1: \"5;x\" is not a decimal integer"},
+        HintCase{{"HeadingWord"},
+                 "score\n5\n3\n",
+                 true,
+                 "line 1 of standard input: \"score\" is not a decimal integer: " + heading +
+                     ", or to sort letters, use --letters"},
+        HintCase{{"HeadingOfTwoColumns"},
+                 "\r\n\nName;Score\n5;3\n",
+                 true,
+                 "line 3 of standard input: \"Name;Score\" is not a decimal integer: " + heading},
+        HintCase{{"HeadingAfterAByteOrderMark"},
+                 "\xef\xbb\xbfitem1,item2\n5,3\n",
+                 true,
+                 "line 1 of standard input: \"item1\" is not a decimal integer: " + heading},
+        HintCase{{"AWordArgumentIsNoHeading"},
+                 "score",
+                 false,
+                 "argument 1: \"score\" " + std::string(lettersHint)},
+        HintCase{{"Utf16LittleEndian"},
+                 std::string("\xff\xfe"
+                             "5\0\n\0"
+                             "3\0\n\0",
+                             10),
+                 true,
+                 "standard input is UTF-16 (it begins with the bytes FF FE): save the file as "
+                 "UTF-8"},
+        HintCase{{"Utf16BigEndian"},
+                 std::string("\xfe\xff\0"
+                             "5\0\n",
+                             6),
+                 true,
+                 "standard input is UTF-16 (it begins with the bytes FE FF): save the file as "
+                 "UTF-8"},
+        HintCase{{"Utf16MarkAfterASpace"},
+                 " \xff\xfe"
+                 "5",
+                 true,
+                 "line 1 of standard input: \"\\xff\\xfe5\" is not a decimal integer"},
+        HintCase{{"Utf16MarkInAnArgument"},
+                 "\xff\xfe"
+                 "5",
+                 false,
+                 "argument 1: \"\\xff\\xfe5\" is not a decimal integer"}),
     cases::ByName());
 
 // Where the locale is not UTF-8 a terminal may read the bytes of a
@@ -295,8 +399,8 @@ TEST(NumberReaderCap, CountsAcrossArguments)
     EXPECT_TRUE(readArgument(fiveThousand.c_str(), 1, list, refusal));
     EXPECT_TRUE(readArgument(fiveThousand.c_str(), 2, list, refusal));
     EXPECT_EQ(list.count, 10000);
-    EXPECT_FALSE(readArgument("x", 3, list, refusal));
-    EXPECT_EQ(std::string(refusal.text), "argument 3: \"x\" is not a decimal integer");
+    EXPECT_FALSE(readArgument("!", 3, list, refusal));
+    EXPECT_EQ(std::string(refusal.text), "argument 3: \"!\" is not a decimal integer");
     EXPECT_FALSE(readArgument("8", 4, list, refusal));
     EXPECT_EQ(std::string(refusal.text),
               "argument 4: \"8\" is one number too many: a run sorts at most 10000");

@@ -89,8 +89,8 @@ TEST_P(BadInputTest, IsRefusedWithOneLineAndNothingWritten)
 
 const std::string fiftyLetters(50, 'a');
 const std::string fortyOnes(40, '1');
-const std::string xOnLine3 =
-    "insertion-sort-trace: line 3 of standard input: \"x\" is not a decimal integer\n";
+const std::string faultOnLine3 =
+    "insertion-sort-trace: line 3 of standard input: \"!\" is not a decimal integer\n";
 
 std::string longOnesNotDecimal(const std::string& place)
 {
@@ -122,13 +122,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadInput{{"Word"},
                  {{"abc"}},
-                 "insertion-sort-trace: argument 1: \"abc\" is not a decimal integer\n"},
+                 "insertion-sort-trace: argument 1: \"abc\" is not a decimal integer: to sort "
+                 "letters, use --letters\n"},
         BadInput{{"Fraction"},
                  {{"3", "1.5"}},
                  "insertion-sort-trace: argument 2: \"1.5\" is not a decimal integer\n"},
         BadInput{{"TrailingLetters"},
                  {{"3,12abc"}},
-                 "insertion-sort-trace: argument 1: \"12abc\" is not a decimal integer\n"},
+                 "insertion-sort-trace: argument 1: \"12abc\" is not a decimal integer: to sort "
+                 "letters, use --letters\n"},
         BadInput{{"LonePlus"},
                  {{"+"}},
                  "insertion-sort-trace: argument 1: \"+\" is not a decimal integer\n"},
@@ -183,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
             {"LongTokenIsCutShort"},
             {{"1", fiftyLetters}},
             "insertion-sort-trace: argument 2: \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"... "
-            "is not a decimal integer\n"},
+            "is not a decimal integer: to sort letters, use --letters\n"},
         // A picture is the pass table, and only as wide as can be read.
         BadInput{{"SvgWithQuiet"},
                  {{"--svg", "-q", "3", "1"}},
@@ -305,11 +307,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "insertion-sort-trace: argument 1: \"" + fortyOnes +
                      "\"... is outside the int range, -2147483648 to 2147483647\n"},
         // A CR, a LF and a CR LF each end one line.
-        BadInput{{"LinesEndAtCarriageReturns"}, {{}, "3\r1\rx\r"}, xOnLine3},
-        BadInput{{"LinesEndAtLineFeeds"}, {{}, "3\n1\nx\n"}, xOnLine3},
-        BadInput{{"LinesEndAtCarriageReturnLineFeeds"}, {{}, "3\r\n1\r\nx\r\n"}, xOnLine3},
-        BadInput{{"LineEndsMixed"}, {{}, "3\r\r\nx\r\n"}, xOnLine3},
-        BadInput{{"LineFeedThenCarriageReturnAreTwo"}, {{}, "3\n\rx"}, xOnLine3},
+        BadInput{{"LinesEndAtCarriageReturns"}, {{}, "3\r1\r!\r"}, faultOnLine3},
+        BadInput{{"LinesEndAtLineFeeds"}, {{}, "3\n1\n!\n"}, faultOnLine3},
+        BadInput{{"LinesEndAtCarriageReturnLineFeeds"}, {{}, "3\r\n1\r\n!\r\n"}, faultOnLine3},
+        BadInput{{"LineEndsMixed"}, {{}, "3\r\r\n!\r\n"}, faultOnLine3},
+        BadInput{{"LineFeedThenCarriageReturnAreTwo"}, {{}, "3\n\r!"}, faultOnLine3},
         // What a learner most likely meant, after what was wrong.
         BadInput{{"ColourChoiceSetApart"},
                  {{"--color", "always", "3", "1"}},
@@ -321,10 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "mean --colour=never?\n"},
         BadInput{{"UnknownColourSetApartGetsNoGuess"},
                  {{"--color", "blue"}},
-                 "insertion-sort-trace: argument 2: \"blue\" is not a decimal integer\n"},
+                 "insertion-sort-trace: argument 2: \"blue\" is not a decimal integer: to sort "
+                 "letters, use --letters\n"},
         BadInput{{"ColourChoiceAfterAValueGetsNoGuess"},
                  {{"--color=never", "auto"}},
-                 "insertion-sort-trace: argument 2: \"auto\" is not a decimal integer\n"},
+                 "insertion-sort-trace: argument 2: \"auto\" is not a decimal integer: to sort "
+                 "letters, use --letters\n"},
         BadInput{{"UnknownColourSpelledWithAU"},
                  {{"--colour=red"}},
                  "insertion-sort-trace: argument 1: --color takes always, never or auto, not "
@@ -365,6 +369,71 @@ INSTANTIATE_TEST_SUITE_P(
                   "3"},
                  "insertion-sort-trace: line 1 of standard input: \"\\xef\\xbb\\xbf3\" is not a "
                  "decimal integer\n"}),
+    cases::ByName());
+
+// A refusal names what to type instead, where what was given shows it.
+INSTANTIATE_TEST_SUITE_P(
+    NextStep, BadInputTest,
+    testing::Values(
+        BadInput{{"LettersAmongNumbers"},
+                 {{"a", "b", "c"}},
+                 "insertion-sort-trace: argument 1: \"a\" is not a decimal integer: to sort "
+                 "letters, use --letters\n"},
+        BadInput{{"DigitThenLetter"},
+                 {{"3a"}},
+                 "insertion-sort-trace: argument 1: \"3a\" is not a decimal integer: to sort "
+                 "letters, use --letters\n"},
+        BadInput{{"SemicolonsBetweenNumbers"},
+                 {{"5;3;9"}},
+                 "insertion-sort-trace: argument 1: \"5;3;9\" is not a decimal integer: numbers "
+                 "are separated by white space or commas, not \";\"\n"},
+        BadInput{{"HeadingLine"},
+                 {{}, "score\n5\n3\n"},
+                 "insertion-sort-trace: line 1 of standard input: \"score\" is not a decimal "
+                 "integer: leave out the heading line, or to sort letters, use --letters\n"},
+        BadInput{{"Utf16File"},
+                 {{},
+                  std::string("\xff\xfe"
+                              "5\0\n\0"
+                              "3\0\n\0",
+                              10)},
+                 "insertion-sort-trace: standard input is UTF-16 (it begins with the bytes FF "
+                 "FE): save the file as UTF-8\n"},
+        BadInput{{"Utf16FileOfLetters"},
+                 {{"--letters"}, std::string("\xfe\xff\0S\0O", 6)},
+                 "insertion-sort-trace: standard input is UTF-16 (it begins with the bytes FE "
+                 "FF): save the file as UTF-8\n"},
+        BadInput{{"MissingFile"},
+                 {{"nosuch.csv"}},
+                 "insertion-sort-trace: argument 1: \"nosuch.csv\" is not a decimal integer; "
+                 "nosuch.csv: no such file (to read numbers from a file, use insertion-sort-trace "
+                 "< FILE)\n"},
+        BadInput{{"MissingFileOfLetters"},
+                 {{"--letters", "no/such"}},
+                 "insertion-sort-trace: argument 2, column 3: \"/\" is not a letter; no/such: no "
+                 "such file (to read letters from a file, use insertion-sort-trace --letters < "
+                 "FILE)\n"},
+        BadInput{{"FractionIsNoFileName"},
+                 {{"3/4"}},
+                 "insertion-sort-trace: argument 1: \"3/4\" is not a decimal integer\n"},
+        BadInput{{"DoublingMaxSetApart"},
+                 {{"--doubling", "200", "--input=random"}},
+                 "insertion-sort-trace: --input makes the numbers, so a run with it takes none of "
+                 "yours (see --help); did you mean --doubling=200?\n"},
+        BadInput{{"PlayWaitSetApartWithInput"},
+                 {{"--input=sorted", "--play", "2"}},
+                 "insertion-sort-trace: --input makes the numbers, so a run with it takes none of "
+                 "yours (see --help); did you mean --play=2?\n"},
+        BadInput{{"NumbersWithInputAfterNoOption"},
+                 {{"5", "--input=sorted"}},
+                 "insertion-sort-trace: --input makes the numbers, so a run with it takes none of "
+                 "yours (see --help)\n"},
+        // Without --input the 2 is a number to sort: refused here only for
+        // want of a terminal, with no guess.
+        BadInput{{"PlayThenANumberIsAList"},
+                 {{"--play", "2", "1"}},
+                 "insertion-sort-trace: --play reads its keys from the terminal, and this run has "
+                 "none\n"}),
     cases::ByName());
 
 // Standard input that cannot be read is refused as bad input is.
@@ -422,7 +491,17 @@ TEST(TraceHints, AFileNameArgumentIsShownHowToReadIt)
         // A name that cannot be shown as it is gets no hint to type it.
         {at + "/bad\x1b[2Jname", "\"" + at + "/bad\\x1b[2Jname\"", ""},
         {at, "\"" + at + "\"", ""},
-        {at + "/missing.csv", "\"" + at + "/missing.csv\"", ""},
+        // A name that reads as a file's but names none is told so.
+        {at + "/missing.csv",
+         "\"" + at + "/missing.csv\"",
+         "; " + at +
+             "/missing.csv: no such file (to read numbers from a file, use insertion-sort-trace "
+             "< FILE)"},
+        {at + "/missing",
+         "\"" + at + "/missing\"",
+         "; " + at +
+             "/missing: no such file (to read "
+             "numbers from a file, use insertion-sort-trace < FILE)"},
     };
     for (const Case& row : cases) {
         const Outcome run = runProgram(traceBinary, Invocation({"1", row.argument}));
@@ -722,6 +801,10 @@ TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
             "usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n", 0),
         0U)
         << help.out;
+    // Every line fits a terminal of 80 columns, as a help text is read.
+    for (const std::string& line : lines(help.out)) {
+        EXPECT_LE(line.size(), 80U) << line;
+    }
     const Outcome shortHelp = runProgram(traceBinary, {{"-h"}});
     EXPECT_EQ(shortHelp.exitStatus, 0);
     EXPECT_EQ(shortHelp.out, help.out);
