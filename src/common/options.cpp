@@ -186,13 +186,28 @@ void writeSpaces(std::size_t count)
     writeBytes(spaces, count);
 }
 
-// "  NAMES", padded to the column (or two spaces past names too wide for
-// it), then the help, each further line of it indented to the column. The
-// help leaves as one write: only its last line ends with endLine.
+// The columns of a terminal that a line of --help fits in.
+constexpr std::size_t helpWidth = 80;
+
+// "  NAMES", padded to the column, then the help, each further line of it
+// indented to the column. Past names too wide for the column the help goes
+// on two spaces after them, or, when its first line would then pass
+// helpWidth, on a line of its own at the column. The help leaves as one
+// write: only its last line ends with endLine.
 void writeHelpText(std::size_t namesEnd, const char* help, int column, bool last = false)
 {
     const auto start = static_cast<std::size_t>(column);
-    writeSpaces(namesEnd + 2 <= start ? start - namesEnd : 2);
+    const char* const firstEnd = std::strchr(help, '\n');
+    const std::size_t firstLine =
+        firstEnd == nullptr ? std::strlen(help) : static_cast<std::size_t>(firstEnd - help);
+    if (namesEnd + 2 <= start) {
+        writeSpaces(start - namesEnd);
+    } else if (namesEnd + 2 + firstLine <= helpWidth) {
+        writeSpaces(2);
+    } else {
+        writeBytes("\n", 1);
+        writeSpaces(start);
+    }
     for (const char* line = help;;) {
         const char* const newline = std::strchr(line, '\n');
         if (newline == nullptr) {

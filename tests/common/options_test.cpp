@@ -307,4 +307,27 @@ TEST(OptionsHelp, NamesWiderThanTheColumnKeepTwoSpaces)
               "  --version  show the version and exit\n");
 }
 
+// A help that would pass 80 columns after wide names begins on a line of
+// its own, at the column; one that fits at 80 exactly stays beside them.
+TEST(OptionsHelp, HelpThatWouldPassEightyColumnsGoesUnderWideNames)
+{
+    static constexpr OptionRow<Seen> wide[] = {
+        {{'\0', "variant", Takes::value, "NAME"},
+         "sort with the variant NAME: shift (the default), exchange\nor binary",
+         [](Seen&, const char*, int, Complaint&) { return true; }},
+        {{'\0', "input", Takes::value, "KIND"},
+         "make the numbers instead of reading them: randomly",
+         [](Seen&, const char*, int, Complaint&) { return true; }},
+    };
+    constexpr OptionTable<Seen> narrow{"prog", wide, 20, nullptr, takeOperand};
+    const std::string help = flushedBy([&] { writeOptionsHelp(narrow); });
+    EXPECT_EQ(help,
+              "  --variant NAME, --variant=NAME\n"
+              "                    sort with the variant NAME: shift (the default), exchange\n"
+              "                    or binary\n"
+              "  --input KIND, --input=KIND  make the numbers instead of reading them: randomly\n"
+              "  -h, --help        show this help and exit\n"
+              "  --version         show the version and exit\n");
+}
+
 } // namespace
