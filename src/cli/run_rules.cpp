@@ -72,6 +72,22 @@ constexpr RunRule rules[] = {
      RuleForm::together,
      "{b} asks before each row what --explain would tell",
      notDoubling},
+    {{compare}, {variant}, RuleForm::together, "--compare sorts with every variant", {}},
+    {{compare},
+     {quiet, quiz, play, step, explain, tags, worksheet, answers},
+     RuleForm::together,
+     "--compare writes no pass table (see --help)",
+     notDoubling},
+    {{compare},
+     {svg, markdown, latex, html, standalone},
+     RuleForm::together,
+     "--compare writes its table as text, json or csv (see --help)",
+     notDoubling},
+    {{csv},
+     {compare, doubling},
+     RuleForm::needs,
+     "--compare or --doubling, whose table it writes for a spreadsheet (see --help)",
+     {}},
     // A variant's passes are written by the text table, -q and the JSON
     // document; the rest draw the shift sort's.
     {{otherVariant},
@@ -99,10 +115,11 @@ constexpr RunRule rules[] = {
      "--doubling writes no pass table (see --help)",
      {}},
     {{doubling},
-     {markdown, latex, json, html, standalone},
+     {markdown, latex, json, csv, html, standalone},
      RuleForm::together,
      "--doubling writes its table, or with --svg its plot (see --help)",
      {}},
+    {{doubling}, {compare}, RuleForm::together, "--doubling sorts with shift alone", {}},
     {{doubling},
      {otherVariant},
      RuleForm::together,
@@ -133,8 +150,10 @@ constexpr const char* names[] = {
     "--explain",
     "--variant",
     "--variant",
+    "--compare",
+    "--format=csv",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(otherVariant) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(csv) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)
@@ -237,6 +256,9 @@ RunMode modeOf(ChoiceSet given)
 {
     if (given.has(doubling)) {
         return RunMode::doubling;
+    }
+    if (given.has(compare)) {
+        return RunMode::compare;
     }
     if (given.meets(sheets)) {
         return RunMode::sheet;

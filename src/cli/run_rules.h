@@ -34,6 +34,8 @@ enum class Choice : std::uint8_t {
     explain,
     variant,      // --variant, whatever it names
     otherVariant, // --variant naming another variant than shift
+    compare,
+    csv,
 };
 
 // A set of choices, one bit a choice.
@@ -111,6 +113,7 @@ enum class RunMode : std::uint8_t {
     document,   // a picture, a handout or the page, instead of the transcript
     sheet,      // a worksheet or its answers
     doubling,   // the doubling experiment's table or plot
+    compare,    // the list sorted by every variant, a row a variant
 };
 
 // The lesson modes, which wait at the terminal before each row.

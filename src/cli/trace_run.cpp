@@ -7,6 +7,7 @@
 #include "core/inversions.h"
 #include "core/keys.h"
 #include "doubling/doubling_run.h"
+#include "formats/format_compare.h"
 #include "formats/format_html.h"
 #include "formats/format_json.h"
 #include "formats/format_latex.h"
@@ -62,6 +63,8 @@ Choice formatChoice(Format format)
         return Choice::latex;
     case Format::json:
         return Choice::json;
+    case Format::csv:
+        return Choice::csv;
     case Format::html:
     case Format::text:
         break;
@@ -99,6 +102,7 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.explain, Choice::explain);
     addIf(options.variantGiven, Choice::variant);
     addIf(options.variant != Variant::shift, Choice::otherVariant);
+    addIf(options.compare, Choice::compare);
     return given;
 }
 
@@ -317,6 +321,7 @@ int writeDocument(int* a, const int* tags, int N, long long inversions, const Tr
     case Format::markdown:
     case Format::latex:
     case Format::json:
+    case Format::csv:
     case Format::text:
         break;
     }
@@ -338,6 +343,47 @@ void sortQuietly(int* a, int* tags, int N, Order order, Variant variant)
     for (int i = 1; i < N; ++i) {
         followPass(tags, i, insertKey(a, i, order));
     }
+}
+
+// --compare: the list sorted by every variant, as a table under the list in
+// the transcript, or as CSV or JSON. A variant that leaves the list out of
+// order, or any but Shell sort that puts equal keys out of their input
+// order, fails the run, told on standard error.
+int writeComparison(const int* a, int N, long long inversions, const TraceOptions& options)
+{
+    VariantCost costs[variantCount];
+    costsOfVariants(a, N, options.order, costs);
+    bool written = false;
+    if (options.format == Format::json) {
+        written = writeCompareJson(a, N, options.order, options.keys, costs);
+    } else if (options.format == Format::csv) {
+        written = writeCompareCsv(costs);
+    } else {
+        if (options.inputGiven) {
+            writeText(describeInput(options).text);
+            endLine();
+        }
+        writeText("\nOur original list of numbers (unsorted):");
+        endLine();
+        printKeys(a, nullptr, N, options.keys);
+        written = writeCompareTable(costs, options.order);
+        writeLine("\nInversions (pairs out of order) = ", inversions);
+        written = written && !outputLost();
+    }
+    bool good = true;
+    for (const VariantCost& cost : costs) {
+        const bool kept = cost.stable || cost.variant == Variant::shell;
+        if (written && (!cost.sorted || !kept)) {
+            std::fprintf(stderr,
+                         "%s: %s %s\n",
+                         program,
+                         variantName(cost.variant),
+                         cost.sorted ? "put equal keys out of their input order"
+                                     : "left the list out of order");
+        }
+        good = good && cost.sorted && kept;
+    }
+    return finishRun(program, good);
 }
 
 // The transcript: the list, the pass table (unless quiet), the sorted list,
@@ -448,6 +494,9 @@ int runTrace(TraceOptions& options)
     int* const tags = options.keys.tagged ? tagsOf : nullptr;
     if (tags != nullptr) {
         tagKeys(a, N, tags, scratch);
+    }
+    if (mode == RunMode::compare) {
+        return writeComparison(a, N, inversions, options);
     }
     if (mode == RunMode::sheet) {
         return writeHandout(a, tags, N, inversions, options);

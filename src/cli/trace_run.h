@@ -18,7 +18,7 @@
 
 // What a run writes: the transcript (text), the picture (svg), the pass
 // table as a handout, or the lesson page (html).
-enum class Format { text, svg, markdown, latex, json, html };
+enum class Format { text, svg, markdown, latex, json, html, csv };
 
 // How many numbers --input makes without -n: the demonstration's twelve.
 constexpr int defaultInputCount = 12;
@@ -57,6 +57,8 @@ struct TraceOptions {
     // matters to what it goes with.
     Variant variant = Variant::shift;
     bool variantGiven = false;
+    // --compare: the list sorted by every variant, a row a variant.
+    bool compare = false;
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

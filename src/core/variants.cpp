@@ -1,9 +1,11 @@
 #include "core/variants.h"
 
+#include "common/run_limits.h"
 #include "core/insertion_sort.h"
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 namespace {
@@ -215,4 +217,24 @@ void followInsert(int* with, const Pass& p)
         with[k] = with[k - p.h];
     }
     with[p.j] = moved;
+}
+
+void costsOfVariants(const int* a, int N, Order order, VariantCost* costs)
+{
+    static int list[maxNumbers];
+    static int places[maxNumbers];
+    for (int v = 0; v < variantCount; ++v) {
+        const Variant variant = allVariants[v];
+        std::copy(a, a + N, list);
+        std::iota(places, places + N, 0);
+        const long long compares = compareCount;
+        const long long swaps = swapCount;
+        sortByVariant(variant, list, places, N, order);
+        bool stable = true;
+        for (int k = 1; k < N; ++k) {
+            stable = stable && !(list[k] == list[k - 1] && places[k] < places[k - 1]);
+        }
+        costs[v] = VariantCost{
+            variant, compareCount - compares, swapCount - swaps, isInOrder(list, N, order), stable};
+    }
 }

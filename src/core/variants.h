@@ -31,6 +31,7 @@ enum class Variant { shift, exchange, binary, sentinel, shell };
 // Every variant, in the order tables list them.
 constexpr Variant allVariants[] = {
     Variant::shift, Variant::exchange, Variant::binary, Variant::sentinel, Variant::shell};
+constexpr int variantCount = 5;
 
 // The variant's name, as --variant takes it.
 const char* variantName(Variant variant);
@@ -105,3 +106,19 @@ int sentinelPass(int* a, int* with, int N, Order order);
 // of slot p.i to slot p.j, those at p.j, p.j + h, ... one gap right.
 // O((p.i - p.j) / p.h).
 void followInsert(int* with, const Pass& p);
+
+// What a whole sort by a variant cost, and whether it left the list in
+// order and equal keys in their input order.
+struct VariantCost {
+    Variant variant;
+    long long compares;
+    long long swaps;
+    bool sorted;
+    bool stable;
+};
+
+// Sorts a copy of a[0..N-1], N from 0 to maxNumbers, with each variant in
+// turn, into costs[0..variantCount-1] in the order of allVariants; a itself
+// is only read. Stability is read off the keys' input places, moved with
+// them. The copy is in static storage: one call at a time.
+void costsOfVariants(const int* a, int N, Order order, VariantCost* costs);

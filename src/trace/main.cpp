@@ -136,6 +136,7 @@ constexpr FormatName formats[] = {
     {"latex", Format::latex},
     {"json", Format::json},
     {"html", Format::html},
+    {"csv", Format::csv},
 };
 
 // The names of the formats as a message lists them: "text, svg, ... or json".
@@ -202,14 +203,15 @@ constexpr HelpText<120> svgHelp{"write the pass table as an SVG picture instead 
                                 "transcript (at most ",
                                 maxPictureNumbers,
                                 " numbers)"};
-constexpr HelpText<300> formatHelp{"write FORMAT instead of the transcript:\n"
+constexpr HelpText<400> formatHelp{"write FORMAT instead of the transcript:\n"
                                    "text (the transcript itself: the default),\n"
                                    "svg (the picture, as --svg), the pass table\n"
                                    "as one markdown, latex or json document, or html:\n"
                                    "a lesson page that steps through the passes in a\n"
                                    "browser (at most ",
                                    maxPageNumbers,
-                                   " numbers)"};
+                                   " numbers); csv: the table of\n"
+                                   "--compare or --doubling for a spreadsheet"};
 constexpr HelpText<120> countHelp{
     "how many numbers --input makes, 1 to ", maxNumbers, " (", defaultInputCount, " without -n)"};
 constexpr HelpText<120> seedHelp{"draw --input's numbers from the seed S, 0 to ",
@@ -356,6 +358,14 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "or shell (insertion over gaps 1, 4, 13, ...); for the\n"
      "text table, -q and --format=json",
      takeVariant},
+    {{'\0', "compare"},
+     "sort the list with every variant and write a row a\n"
+     "variant: its compares and swaps, whether equal keys kept\n"
+     "their order, and its compares over shift's",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.compare = true;
+         return true;
+     }},
     {{'\0', "quiz"},
      "ask before each pass row where its key lands: a hint\n"
      "after a wrong answer, then a second try; the score\n"

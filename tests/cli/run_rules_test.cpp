@@ -100,6 +100,23 @@ INSTANTIATE_TEST_SUITE_P(
                 {doubling, input, variant, otherVariant},
                 "--doubling and --variant do not go together: --doubling sorts with shift alone "
                 "(see --help)"},
+        Choices{{"ACompareOfLettersAsJson"}, {compare, json, letters, ownKeys}, ""},
+        Choices{{"ACompareOfAMadeListAsCsv"}, {compare, csv, input, count, seed}, ""},
+        Choices{{"ACompareOfOneVariant"},
+                {compare, variant},
+                "--compare and --variant do not go together: --compare sorts with every variant"},
+        Choices{{"ACompareWithoutItsTable"},
+                {compare, quiet},
+                "--compare and -q do not go together: --compare writes no pass table (see "
+                "--help)"},
+        Choices{{"ACompareAsAPicture"},
+                {compare, svg},
+                "--compare and --svg do not go together: --compare writes its table as text, json "
+                "or csv (see --help)"},
+        Choices{{"CsvOfATranscript"},
+                {csv, ownKeys},
+                "--format=csv goes with --compare or --doubling, whose table it writes for a "
+                "spreadsheet (see --help)"},
         Choices{{"DoublingNamesThePassTableChoiceFirst"},
                 {doubling, input, worksheet, tags},
                 "--doubling and --tags do not go together: --doubling writes no pass table (see "
@@ -128,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{{"Picture"}, {svg}, RunMode::document},
                     Mode{{"Handout"}, {latex, standalone}, RunMode::document},
                     Mode{{"SheetInAFormat"}, {markdown, answers}, RunMode::sheet},
-                    Mode{{"DoublingPlot"}, {doubling, input, svg}, RunMode::doubling}),
+                    Mode{{"DoublingPlot"}, {doubling, input, svg}, RunMode::doubling},
+                    Mode{{"Compare"}, {compare, csv, letters}, RunMode::compare}),
     cases::ByName());
 
 } // namespace

@@ -221,11 +221,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"UnknownFormat"},
                  {{"3", "--format=pdf"}},
                  "insertion-sort-trace: argument 2: --format takes text, svg, markdown, latex, "
-                 "json or html, not \"pdf\"\n"},
+                 "json, html or csv, not \"pdf\"\n"},
         BadInput{{"FormatWithoutItsName"},
                  {{"3", "--format"}},
                  "insertion-sort-trace: argument 2: --format needs a FORMAT: text, svg, "
-                 "markdown, latex, json or html (see --help)\n"},
+                 "markdown, latex, json, html or csv (see --help)\n"},
         BadInput{{"StandaloneWithoutLatex"},
                  {{"--format=markdown", "--standalone", "3"}},
                  "insertion-sort-trace: --standalone goes with --format=latex, whose fragment it "
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadInput{{"PageNamedInCapitals"},
                  {{"--format=HTML", "3"}},
                  "insertion-sort-trace: argument 1: --format takes text, svg, markdown, latex, "
-                 "json or html, not \"HTML\"\n"},
+                 "json, html or csv, not \"HTML\"\n"},
         // Past the int range within the quoted forty bytes, and then a
         // letter: the reason is the letter's, at 41 bytes as at 42.
         BadInput{{"LetterAfterFortyOnes"}, {{fortyOnes + "x"}}, longOnesNotDecimal("argument 1")},

@@ -10,6 +10,8 @@ moved.
 Run by CTest as: variants_test.py TRACE_BINARY [unittest arguments]
 """
 
+import csv
+import io
 import json
 import random
 import subprocess
@@ -28,8 +30,8 @@ TITLES = {
 }
 
 
-def run(*args):
-    done = subprocess.run([TRACE, *args], capture_output=True, check=False)
+def run(*args, stdin=b""):
+    done = subprocess.run([TRACE, *args], input=stdin, capture_output=True, check=False)
     return done.returncode, done.stdout.decode(), done.stderr.decode()
 
 
@@ -300,6 +302,98 @@ class VariantJson(unittest.TestCase):
         self.assertIs(data["stable"], stable(passes[-1][6]) if passes else True)
 
 
+def separately(variant, list_args):
+    """One variant's run on its own: its compares, swaps and whether it kept equal keys."""
+    status, out, err = run("-q", "--tags", f"--variant={variant}", *list_args)
+    if (status, err) != (0, ""):
+        raise AssertionError(f"{variant} {list_args}: status {status}, {err!r}")
+    return {
+        "compares": result(out, "compares"),
+        "swaps": result(out, "swaps"),
+        "stable": "Equal keys in input order: yes" in out,
+    }
+
+
+def ratio(compares, shift):
+    return "-" if shift == 0 else f"{compares / shift:.2f}"
+
+
+COMPARED_LISTS = [
+    ["--", "7"],
+    ["--", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"],
+    ["--ascending", "--", "1", "1", "0", "0", "5", "0", "0"],
+    ["--letters", "--", "E", "x", "A", "E", "b", "A"],
+    ["--input=few=3", "-n", "200", "--seed", "7"],
+    ["--ascending", "--input=random", "-n", "500", "--seed", "1"],
+    ["--input=sorted", "-n", "64"],
+]
+
+
+class VariantCompare(unittest.TestCase):
+    """--compare, set beside a separate run of each variant."""
+
+    def test_the_table_holds_each_variants_own_run(self):
+        for list_args in COMPARED_LISTS:
+            with self.subTest(list_args=list_args):
+                status, out, err = run("--compare", *list_args)
+                self.assertEqual((status, err), (0, ""))
+                lines = out.split("\n")
+                at = next(k for k, l in enumerate(lines) if l.startswith("Every variant sorts"))
+                self.assertEqual(lines[at + 1].split(), ["variant", "compares", "swaps", "stable", "ratio"])
+                rows = [line.split() for line in lines[at + 2 : at + 7]]
+                runs = {v: separately(v, list_args) for v in VARIANTS}
+                shift = runs["shift"]["compares"]
+                self.assertEqual(
+                    rows,
+                    [
+                        [v, str(r["compares"]), str(r["swaps"]), "yes" if r["stable"] else "no",
+                         ratio(r["compares"], shift)]
+                        for v, r in runs.items()
+                    ],
+                )
+                self.assertTrue(lines[at + 7].startswith("stable: "))
+                self.assertTrue(all(line == line.rstrip() for line in lines[at : at + 8]))
+
+    def test_csv_reads_back_as_the_table(self):
+        for list_args in COMPARED_LISTS:
+            with self.subTest(list_args=list_args):
+                status, out, err = run("--compare", "--format=csv", *list_args)
+                self.assertEqual((status, err), (0, ""))
+                table = list(csv.reader(io.StringIO(out)))
+                self.assertEqual(table[0], ["variant", "compares", "swaps", "stable", "ratio"])
+                _, text, _ = run("--compare", *list_args)
+                lines = text.split("\n")
+                at = next(k for k, l in enumerate(lines) if l.startswith("variant "))
+                shown = [line.split() for line in lines[at + 1 : at + 6]]
+                self.assertEqual(
+                    [row[:4] + [row[4] or "-"] for row in table[1:]], shown
+                )
+
+    def test_json_holds_each_variants_own_run(self):
+        for list_args in COMPARED_LISTS:
+            with self.subTest(list_args=list_args):
+                status, out, err = run("--compare", "--format=json", *list_args)
+                self.assertEqual((status, err), (0, ""))
+                data = json.loads(out)
+                self.assertEqual(list(data), ["format_version", "order", "keys", "input", "variants"])
+                self.assertEqual(data["format_version"], 2)
+                for variant, entry in zip(VARIANTS, data["variants"]):
+                    self.assertEqual(list(entry), ["variant", "compares", "swaps", "stable"])
+                    status, alone, _ = run("--format=json", f"--variant={variant}", *list_args)
+                    alone = json.loads(alone)
+                    self.assertEqual(entry["variant"], variant)
+                    self.assertEqual(
+                        (entry["compares"], entry["swaps"], entry["stable"]),
+                        (alone["totals"]["compares"], alone["totals"]["swaps"], alone["stable"]),
+                    )
+                    self.assertEqual((data["order"], data["keys"], data["input"]),
+                                     (alone["order"], alone["keys"], alone["input"]))
+                self.assertEqual(len(data["variants"]), len(VARIANTS))
+
+    def test_standard_input_is_read_as_the_arguments_are(self):
+        self.assertEqual(run("--compare", stdin=b"3, 1, 2, 2\n"), run("--compare", "3", "1", "2", "2"))
+
+
 class VariantRefusals(unittest.TestCase):
     """What --variant does not go with, refused in one line with nothing written."""
 
@@ -322,6 +416,15 @@ class VariantRefusals(unittest.TestCase):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
                 self.assertIn("--variant and ", err)
         self.refused("--variant=shell", "--doubling", "--input=random")
+
+    def test_compare_writes_its_table_alone(self):
+        for other in ("--variant=shift", "--variant=binary", "-q", "--tags", "--step", "--explain",
+                      "--svg", "--format=markdown", "--format=html", "--worksheet"):
+            with self.subTest(other=other):
+                err = self.refused("--compare", other, "3", "1", "2")
+                self.assertIn("--compare and ", err)
+        err = self.refused("--format=csv", "3", "1", "2")
+        self.assertIn("--format=csv goes with --compare or --doubling", err)
 
     def test_shift_goes_with_everything_it_went_with(self):
         for other in ("--svg", "--format=markdown", "--worksheet"):
