@@ -57,7 +57,9 @@ long decode(const unsigned char* s, int n)
 }
 
 // C1 controls, and the characters that draw nothing yet can hide, join or
-// reorder the text around them.
+// reorder the text around them: every default-ignorable code point and
+// every format character (Unicode 15's Default_Ignorable_Code_Point and
+// Cf, assigned or reserved), and the line and paragraph separators.
 bool isHidden(long point)
 {
     struct Range {
@@ -67,14 +69,30 @@ bool isHidden(long point)
     constexpr Range hidden[] = {
         {0x80, 0x9f},       // C1 controls
         {0xad, 0xad},       // soft hyphen
+        {0x34f, 0x34f},     // combining grapheme joiner
+        {0x600, 0x605},     // Arabic number signs
         {0x61c, 0x61c},     // Arabic letter mark
-        {0x180e, 0x180e},   // Mongolian vowel separator
+        {0x6dd, 0x6dd},     // Arabic end of ayah
+        {0x70f, 0x70f},     // Syriac abbreviation mark
+        {0x890, 0x891},     // Arabic pound and piastre marks above
+        {0x8e2, 0x8e2},     // Arabic disputed end of ayah
+        {0x115f, 0x1160},   // Hangul choseong and jungseong fillers
+        {0x17b4, 0x17b5},   // Khmer inherent vowels
+        {0x180b, 0x180f},   // Mongolian variation selectors and vowel separator
         {0x200b, 0x200f},   // zero-width spaces and joiners, LRM, RLM
         {0x2028, 0x202e},   // line and paragraph separators, bidi embeddings
         {0x2060, 0x206f},   // word joiner, invisible operators, bidi isolates
+        {0x3164, 0x3164},   // Hangul filler
+        {0xfe00, 0xfe0f},   // variation selectors
         {0xfeff, 0xfeff},   // byte-order mark
-        {0xfff9, 0xfffb},   // interlinear annotation
-        {0xe0000, 0xe007f}, // tags
+        {0xffa0, 0xffa0},   // halfwidth Hangul filler
+        {0xfff0, 0xfffb},   // reserved, and the interlinear annotation
+        {0x110bd, 0x110bd}, // Kaithi number sign
+        {0x110cd, 0x110cd}, // Kaithi number sign above
+        {0x13430, 0x1343f}, // Egyptian hieroglyph format controls
+        {0x1bca0, 0x1bca3}, // shorthand format controls
+        {0x1d173, 0x1d17a}, // musical symbol beams, ties and phrases
+        {0xe0000, 0xe0fff}, // tags, variation selectors supplement, reserved
     };
     return std::ranges::any_of(
         hidden, [point](const Range& range) { return point >= range.from && point <= range.to; });

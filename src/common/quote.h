@@ -16,8 +16,10 @@ constexpr int quotedReach = quotedLength + 3;
 // "５" reads as typed. Every other byte is written
 // as \xHH: the control characters (C0, DEL and C1, the last in UTF-8 too),
 // the invisible characters that could hide or reorder the text around them
-// (the byte-order mark, zero-width spaces, the bidirectional controls, the
-// line and paragraph separators, the tags), and every byte that is not part
+// (every default-ignorable code point and format character, such as the
+// byte-order mark, zero-width spaces, variation selectors, fillers, the
+// bidirectional controls and the tags; and the line and paragraph
+// separators), and every byte that is not part
 // of valid UTF-8 (a stray continuation byte, an overlong form, a surrogate,
 // a code point past U+10FFFF). Only the characters that begin in the first
 // quotedLength bytes are quoted, and "..." follows the closing quote when
