@@ -3,6 +3,7 @@
 // ratios go where the textbooks say, and every misuse is refused.
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -21,6 +22,7 @@
 
 #include "programs.h"
 #include "support/case_table.h"
+#include "support/ci.h"
 #include "support/run_program.h"
 
 namespace {
@@ -171,93 +173,180 @@ TEST(DoublingRun, FirstSeedIsTheClocksWithoutSeed)
 
 // A run with standard error on a terminal of its own, in raw mode, so that
 // errTerminal is exactly what was written there; standard output is a file.
-struct TerminalRun {
-    int exitStatus = -1;
-    std::string out;
+// The ending signals have their usual effect in it, whatever the test's
+// own start left them as.
+class ErrorsOnATerminal {
+public:
+    explicit ErrorsOnATerminal(const std::vector<std::string>& args) : out_(std::tmpfile())
+    {
+        screen_ = posix_openpt(O_RDWR | O_NOCTTY);
+        int screenSide = -1;
+        if (screen_ < 0 || grantpt(screen_) != 0 || unlockpt(screen_) != 0 ||
+            (screenSide = open(ptsname(screen_), O_RDWR | O_NOCTTY)) < 0) {
+            ADD_FAILURE() << "cannot open a terminal";
+            return;
+        }
+        termios raw{};
+        tcgetattr(screenSide, &raw);
+        cfmakeraw(&raw);
+        tcsetattr(screenSide, TCSANOW, &raw);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_adddup2(&actions, fileno(out_), STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, screenSide, STDERR_FILENO);
+        posix_spawnattr_t attributes;
+        posix_spawnattr_init(&attributes);
+        sigset_t usual;
+        sigemptyset(&usual);
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            sigaddset(&usual, signal);
+        }
+        posix_spawnattr_setsigdefault(&attributes, &usual);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+        std::vector<std::string> words{traceBinary};
+        words.insert(words.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
+        for (std::string& word : words) {
+            argv.push_back(word.data());
+        }
+        argv.push_back(nullptr);
+        start_ = std::chrono::steady_clock::now();
+        if (posix_spawn(&child_, traceBinary, &actions, &attributes, argv.data(), environ) != 0) {
+            ADD_FAILURE() << "cannot start " << traceBinary;
+            child_ = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        close(screenSide);
+    }
+
+    ErrorsOnATerminal(const ErrorsOnATerminal&) = delete;
+    ErrorsOnATerminal& operator=(const ErrorsOnATerminal&) = delete;
+
+    ~ErrorsOnATerminal()
+    {
+        if (child_ > 0) {
+            kill(child_, SIGKILL);
+            waitpid(child_, nullptr, 0);
+        }
+        if (screen_ >= 0) {
+            close(screen_);
+        }
+        std::fclose(out_);
+    }
+
+    // Reads the terminal until text has come; false at its end without it.
+    bool readUntil(const std::string& text)
+    {
+        while (errTerminal.find(text) == std::string::npos) {
+            if (!readSome()) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void signal(int number) const
+    {
+        kill(child_, number);
+    }
+
+    // Reads the terminal until its last writer has gone, and waits for the
+    // run: its status as waitpid gives it.
+    int finish()
+    {
+        while (readSome()) {
+        }
+        int status = 0;
+        waitpid(child_, &status, 0);
+        child_ = -1;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        out = readFromStart(out_);
+        return status;
+    }
+
     std::string errTerminal;
+    std::string out;
     double seconds = 0;
+
+private:
+    bool readSome()
+    {
+        char chunk[4096];
+        const ssize_t got = screen_ < 0 ? -1 : read(screen_, chunk, sizeof chunk);
+        if (got <= 0) {
+            return false;
+        }
+        errTerminal.append(chunk, static_cast<std::size_t>(got));
+        return true;
+    }
+
+    std::FILE* out_;
+    int screen_ = -1;
+    pid_t child_ = -1;
+    std::chrono::steady_clock::time_point start_;
 };
 
-TerminalRun runWithErrorsOnATerminal(const std::vector<std::string>& args)
-{
-    TerminalRun run;
-    const int screen = posix_openpt(O_RDWR | O_NOCTTY);
-    int screenSide = -1;
-    if (screen < 0 || grantpt(screen) != 0 || unlockpt(screen) != 0 ||
-        (screenSide = open(ptsname(screen), O_RDWR | O_NOCTTY)) < 0) {
-        ADD_FAILURE() << "cannot open a terminal";
-        return run;
-    }
-    termios raw{};
-    tcgetattr(screenSide, &raw);
-    cfmakeraw(&raw);
-    tcsetattr(screenSide, TCSANOW, &raw);
-    std::FILE* out = std::tmpfile();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, fileno(out), STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, screenSide, STDERR_FILENO);
-    std::vector<std::string> words{traceBinary};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    argv.reserve(words.size() + 1);
-    for (std::string& word : words) {
-        argv.push_back(word.data());
-    }
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, traceBinary, &actions, nullptr, argv.data(), environ) != 0) {
-        ADD_FAILURE() << "cannot start " << traceBinary;
-        return run;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    close(screenSide);
-    // Read the terminal as the program writes it, until its last writer
-    // has gone.
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = read(screen, chunk, sizeof chunk);
-        if (got <= 0) {
-            break;
-        }
-        run.errTerminal.append(chunk, static_cast<std::size_t>(got));
-    }
-    int status = 0;
-    waitpid(child, &status, 0);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    close(screen);
-    run.out = readFromStart(out);
-    std::fclose(out);
-    return run;
-}
+// The reversed list, the slowest to sort, doubled up to the most: some
+// seconds of work on a fast machine, so that the progress line shows.
+const std::vector<std::string> longDoubling = {"--input=reversed", "-n", "6", "--doubling=100000"};
+const std::string eraseLine = "\r\x1b[K";
+const std::string progressLead = "insertion-sort-trace: --doubling: sorting ";
 
 // On a terminal a long run names the size it sorts, each line in the place
 // of the last, and erases it before the table; the table is the same as
 // with standard error in a file, which sees none of it.
 TEST(DoublingRun, ShowsItsProgressOnATerminalAndErasesIt)
 {
-    const std::vector<std::string> args = {"--input=reversed", "-n", "7", "--doubling=30000"};
-    const TerminalRun run = runWithErrorsOnATerminal(args);
-    ASSERT_EQ(run.exitStatus, 0) << run.errTerminal;
-    const Outcome filed = runProgram(traceBinary, {args});
+    ErrorsOnATerminal run(longDoubling);
+    const int status = run.finish();
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << run.errTerminal;
+    const Outcome filed = runProgram(traceBinary, {longDoubling});
     EXPECT_EQ(filed.err, "");
     EXPECT_EQ(run.out, filed.out);
-    const std::string erase = "\r\x1b[K";
     // The last size is three quarters of the work, so it begins a tenth of
     // a second in whenever the run takes more than half a second.
     if (run.seconds < 0.5) {
+        if (inContinuousIntegration()) {
+            FAIL() << "the run took " << run.seconds << " s, too short to show progress";
+        }
         GTEST_SKIP() << "the run took " << run.seconds << " s, too short to show progress";
     }
-    const std::string last =
-        "insertion-sort-trace: --doubling: sorting 28672 numbers, size 13 of 13";
-    EXPECT_NE(run.errTerminal.find(erase + last), std::string::npos) << run.errTerminal;
-    EXPECT_TRUE(run.errTerminal.starts_with(erase)) << run.errTerminal;
-    EXPECT_TRUE(run.errTerminal.ends_with(last + erase)) << run.errTerminal;
+    const std::string last = progressLead + "98304 numbers, size 15 of 15";
+    EXPECT_NE(run.errTerminal.find(eraseLine + last), std::string::npos) << run.errTerminal;
+    EXPECT_TRUE(run.errTerminal.starts_with(eraseLine)) << run.errTerminal;
+    EXPECT_TRUE(run.errTerminal.ends_with(last + eraseLine)) << run.errTerminal;
     EXPECT_EQ(run.errTerminal.find('\n'), std::string::npos) << run.errTerminal;
 }
+
+struct Ending : cases::Named {
+    int signal;
+};
+
+class DoublingSignalTest : public testing::TestWithParam<Ending> {};
+
+// Stopped while its progress stands, the run erases the line and then dies
+// of the signal, as it would have without the line.
+TEST_P(DoublingSignalTest, ErasesTheProgressAndDiesOfTheSignal)
+{
+    ErrorsOnATerminal run(longDoubling);
+    ASSERT_TRUE(run.readUntil(progressLead)) << run.errTerminal;
+    run.signal(GetParam().signal);
+    const int status = run.finish();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == GetParam().signal)
+        << "status " << status;
+    EXPECT_TRUE(run.errTerminal.ends_with(eraseLine)) << run.errTerminal;
+    EXPECT_EQ(run.errTerminal.find('\n'), std::string::npos) << run.errTerminal;
+    EXPECT_EQ(run.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(DoublingRun, DoublingSignalTest,
+                         testing::Values(Ending{{"Interrupted"}, SIGINT},
+                                         Ending{{"Terminated"}, SIGTERM},
+                                         Ending{{"HungUp"}, SIGHUP}),
+                         cases::ByName());
 
 struct Misuse : cases::Named {
     std::vector<std::string> args;
