@@ -20,9 +20,17 @@ enum class Key {
     character, // any other printable byte: KeyDecoder::character() says which
 };
 
+// How long, in milliseconds, the rest of a sequence may take to come once
+// it has begun, as terminals' own escape timeouts: a terminal sends a
+// key's sequence at once, so one left unfinished for longer was typed (Esc,
+// or Alt and a key) and is given up.
+constexpr int sequenceWait = 50;
+
 // Turns the bytes of the terminal into keys. A sequence it does not know is
 // swallowed whole, so that no part of it is taken for a key of its own; a
-// lone Esc is forgotten when the next byte is no sequence's.
+// lone Esc is forgotten when the next byte is no sequence's. A sequence
+// still unfinished when sequenceWait is over is given up, so that the key
+// after it is taken as itself.
 class KeyDecoder {
 public:
     // endOfFile is the terminal's end-of-file byte (VEOF), or 0 for none.
@@ -31,6 +39,19 @@ public:
     }
 
     Key feed(char byte);
+
+    // Whether a sequence has begun and not ended: the next byte may be
+    // part of it.
+    [[nodiscard]] bool pending() const
+    {
+        return state_ != State::plain;
+    }
+
+    // The sequence begun is forgotten; the next byte starts afresh.
+    void giveUp()
+    {
+        state_ = State::plain;
+    }
 
     // The printable byte of the last Key::character.
     [[nodiscard]] char character() const

@@ -175,6 +175,23 @@ void onStop(int signal)
     errno = savedErrno;
 }
 
+// Continued after a stop that no handler saw (SIGSTOP), or by a shell that
+// set its own settings meanwhile: the waiting taken up again, and the
+// prompt drawn again where the cursor now is. After Ctrl-Z, onStop has put
+// the settings back and takes them up itself.
+void onContinue(int /*signal*/)
+{
+    const int savedErrno = errno;
+    Terminal& t = terminal();
+    if (t.changed != 0) {
+        takeUpWaiting(t);
+        if (t.prompting != 0) {
+            drawPrompt(t);
+        }
+    }
+    errno = savedErrno;
+}
+
 // The prompt is drawn again, at the new width, by the wait for a key.
 void onResize(int /*signal*/)
 {
@@ -302,6 +319,7 @@ TerminalCheck openLessonTerminal()
     catchUnlessIgnored(SIGQUIT, onEndingSignal);
     catchUnlessIgnored(SIGPIPE, onEndingSignal);
     catchUnlessIgnored(SIGTSTP, onStop);
+    catchSignal(SIGCONT, onContinue);
     catchUnlessIgnored(SIGWINCH, onResize);
     std::atexit(closeLessonTerminal);
     return TerminalCheck::open;

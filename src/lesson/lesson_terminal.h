@@ -11,8 +11,10 @@
 //   exits (keys typed ahead and not read are dropped then, rather than left
 //   to the shell) and, the prompt erased, when SIGINT, SIGTERM, SIGHUP,
 //   SIGQUIT or SIGPIPE ends the run, which then dies of that signal as it
-//   would have. Ctrl-Z puts them back while the run is stopped and takes
-//   them up again, with the prompt, when it is continued.
+//   would have. Ctrl-Z puts them back while the run is stopped; whenever
+//   the run is continued (after Ctrl-Z, or a SIGSTOP that no handler sees,
+//   while the shell had the terminal in its own settings) they are taken
+//   up again, with the prompt.
 // - The prompt is one line at the start of the line the cursor is on, where
 //   the next row goes, since every row ends its line. It is cut to one
 //   column less than the terminal is wide when it is drawn (80 when the

@@ -54,7 +54,11 @@ Answer awaitAnswer(Question& q, const QuizList& list, KeyDecoder& keys)
     bool keysShown = false;
     for (;;) {
         showQuestion(q, list, keysShown);
-        const int byte = readKeyByte(-1);
+        const int byte = readKeyByte(keys.pending() ? sequenceWait : -1);
+        if (byte == noKey) {
+            keys.giveUp();
+            continue;
+        }
         const Key key = byte < 0 ? Key::endOfFile : keys.feed(static_cast<char>(byte));
         if (key == Key::none) {
             continue;

@@ -177,7 +177,15 @@ LessonEnd runStepLesson(int* a, int N, const TableStyle& style, int playMillisec
         showStepPrompt(table, steps);
         const bool timed = steps.play != 0 && !steps.paused;
         const long long left = std::max(0LL, due - monotonicMilliseconds());
-        const int byte = readKeyByte(timed ? static_cast<int>(left) : -1);
+        int wait = timed ? static_cast<int>(left) : -1;
+        if (keys.pending()) {
+            wait = wait < 0 ? sequenceWait : std::min(wait, sequenceWait);
+        }
+        const int byte = readKeyByte(wait);
+        if (byte == noKey && keys.pending()) {
+            keys.giveUp();
+            continue;
+        }
         if (byte == noKey) {
             table.moveTo(table.shown() + 1);
             due = monotonicMilliseconds() + steps.play;

@@ -2,7 +2,9 @@
 // back, forth, jump, first, last and quit leave on the screen exactly the
 // rows they should, and whatever the keys, End leaves the plain table.
 
+#include <csignal>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -278,5 +280,80 @@ INSTANTIATE_TEST_SUITE_P(Play, PlaySecondsTest,
                                          BadSeconds{{"Infinite"}, "--play=inf", "\"inf\""},
                                          BadSeconds{{"Hexadecimal"}, "--play=0x1", "\"0x1\""}),
                          cases::ByName());
+
+// The three lessons, each with the start of its first prompt.
+struct Mode : cases::Named {
+    const char* option;
+    const char* prompt;
+};
+
+const Mode lessons[] = {{{"Step"}, "--step", "-- pass 1 of 4: Enter next"},
+                        {{"Play"}, "--play=60", "-- pass 1 of 4: playing"},
+                        {{"Quiz"}, "--quiz", "pass 1: the key is 1 (a[1])"}};
+
+// A sequence left unfinished (Esc and a key typed, or a terminal's key cut
+// short) is given up after a moment, and the key typed after it is taken:
+// q ends the lesson.
+struct Unfinished : cases::Named {
+    std::string sequence;
+};
+
+const Unfinished unfinished[] = {{{"EscO"}, "\x1bO"},
+                                 {{"EscBracket"}, "\x1b["},
+                                 {{"EscBracketDigit"}, "\x1b[1"},
+                                 {{"Esc"}, "\x1b"}};
+
+class UnfinishedSequenceTest : public testing::TestWithParam<std::tuple<Mode, Unfinished>> {};
+
+TEST_P(UnfinishedSequenceTest, IsGivenUpAndTheNextKeyTaken)
+{
+    const auto& [mode, sequence] = GetParam();
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with(mode.option, fiveNumbers), wiring);
+    ASSERT_TRUE(run.readUntil(mode.prompt)) << run.shown();
+    run.type(sequence.sequence);
+    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    run.type("q");
+    const Ending ended = run.finish();
+    expectEndedBefore(run, ended, 1, plain, wiring);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, UnfinishedSequenceTest,
+                         testing::Combine(testing::ValuesIn(lessons),
+                                          testing::ValuesIn(unfinished)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) +
+                                    std::get<1>(row.param).name;
+                         });
+
+class ContinuedTest : public testing::TestWithParam<Mode> {};
+
+// Stopped by a signal no handler sees (kill -STOP), while the shell puts
+// its own settings on the terminal, and continued (fg): the lesson takes
+// its settings up again, so a key is read as it is pressed, without echo
+// or Enter, and the prompt stands as it stood.
+TEST_P(ContinuedTest, TakesItsSettingsUpAgain)
+{
+    const Mode& mode = GetParam();
+    const Wiring wiring;
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with(mode.option, fiveNumbers), wiring);
+    ASSERT_TRUE(run.readUntil(mode.prompt)) << run.shown();
+    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    run.signal(SIGSTOP);
+    ASSERT_TRUE(run.awaitStop());
+    run.setSettings(run.settingsBefore());
+    run.signal(SIGCONT);
+    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    const termios now = run.settingsNow();
+    EXPECT_EQ(now.c_lflag & static_cast<tcflag_t>(ICANON | ECHO), 0U);
+    expectScreenBefore(run, 1, plain, wiring, mode.prompt);
+    run.type("q");
+    const Ending ended = run.finish();
+    expectEndedBefore(run, ended, 1, plain, wiring);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, ContinuedTest, testing::ValuesIn(lessons), cases::ByName());
 
 } // namespace

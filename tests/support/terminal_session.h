@@ -455,6 +455,21 @@ public:
         kill(pid_, number);
     }
 
+    // Waits until the run has stopped (SIGSTOP, SIGTSTP): false when it
+    // ended instead.
+    bool awaitStop() const
+    {
+        int status = 0;
+        return waitpid(pid_, &status, WUNTRACED) == pid_ && WIFSTOPPED(status);
+    }
+
+    // The terminal's settings set from outside the run, as a shell sets its
+    // own when a job of it stops.
+    void setSettings(const termios& settings) const
+    {
+        tcsetattr(slave_, TCSANOW, &settings);
+    }
+
     // Waits for the run to end and collects what it left.
     Ending finish()
     {
