@@ -96,18 +96,19 @@ inline std::size_t sequenceAt(std::string_view text)
 }
 
 // The characters drawn as nothing that a message must not pass on as they
-// are, as the first and last of each run of them in UTF-8.
+// are, as the first and last of each run of them in UTF-8: the C1
+// controls, Unicode's default-ignorable code points and format characters,
+// and the line and paragraph separators.
 constexpr std::string_view hidden[][2] = {
-    {"\u0080", "\u009f"},
-    {"\u00ad", "\u00ad"},
-    {"\u061c", "\u061c"},
-    {"\u180e", "\u180e"},
-    {"\u200b", "\u200f"},
-    {"\u2028", "\u202e"},
-    {"\u2060", "\u206f"},
-    {"\ufeff", "\ufeff"},
-    {"\ufff9", "\ufffb"},
-    {"\U000e0000", "\U000e007f"},
+    {"\u0080", "\u009f"},         {"\u00ad", "\u00ad"},         {"\u034f", "\u034f"},
+    {"\u0600", "\u0605"},         {"\u061c", "\u061c"},         {"\u06dd", "\u06dd"},
+    {"\u070f", "\u070f"},         {"\u0890", "\u0891"},         {"\u08e2", "\u08e2"},
+    {"\u115f", "\u1160"},         {"\u17b4", "\u17b5"},         {"\u180b", "\u180f"},
+    {"\u200b", "\u200f"},         {"\u2028", "\u202e"},         {"\u2060", "\u206f"},
+    {"\u3164", "\u3164"},         {"\ufe00", "\ufe0f"},         {"\ufeff", "\ufeff"},
+    {"\uffa0", "\uffa0"},         {"\ufff0", "\ufffb"},         {"\U000110bd", "\U000110bd"},
+    {"\U000110cd", "\U000110cd"}, {"\U00013430", "\U0001343f"}, {"\U0001bca0", "\U0001bca3"},
+    {"\U0001d173", "\U0001d17a"}, {"\U000e0000", "\U000e0fff"},
 };
 
 // UTF-8 of one length sorts as its code points do.
