@@ -1,5 +1,9 @@
 #include "lesson/lesson_keys.h"
 
+#include "lesson/lesson_terminal.h"
+
+#include <algorithm>
+
 Key KeyDecoder::feed(char byte)
 {
     switch (state_) {
@@ -96,4 +100,22 @@ Key KeyDecoder::sequenceEnd(char byte) const
     default:
         return Key::none;
     }
+}
+
+Key readKey(KeyDecoder& keys, int milliseconds)
+{
+    const bool pending = keys.pending();
+    int wait = milliseconds;
+    if (pending) {
+        wait = milliseconds < 0 ? sequenceWait : std::min(milliseconds, sequenceWait);
+    }
+    const int byte = readKeyByte(wait);
+    if (byte == endOfInput) {
+        return Key::endOfFile;
+    }
+    if (byte != noKey) {
+        return keys.feed(static_cast<char>(byte));
+    }
+    keys.giveUp();
+    return pending ? Key::none : Key::timeUp;
 }

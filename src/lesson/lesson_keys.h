@@ -18,6 +18,7 @@ enum class Key {
     backspace, // Backspace (DEL or Ctrl-H)
     endOfFile, // Ctrl-D, or the terminal's own end-of-file key
     character, // any other printable byte: KeyDecoder::character() says which
+    timeUp,    // no key came within the wait
 };
 
 // How long, in milliseconds, the rest of a sequence may take to come once
@@ -69,3 +70,10 @@ private:
     char endOfFile_;
     char character_ = '\0';
 };
+
+// The next key typed at the lesson's terminal (lesson_terminal.h), waiting
+// at most `milliseconds` (-1: for as long as it takes), and no longer than
+// sequenceWait once a sequence has begun: Key::none for a byte that ends
+// no key and for a sequence given up, Key::endOfFile at the end of the
+// terminal's input, Key::timeUp when the wait ran out between keys.
+Key readKey(KeyDecoder& keys, int milliseconds);

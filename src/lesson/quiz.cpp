@@ -54,13 +54,8 @@ Answer awaitAnswer(Question& q, const QuizList& list, KeyDecoder& keys)
     bool keysShown = false;
     for (;;) {
         showQuestion(q, list, keysShown);
-        const int byte = readKeyByte(keys.pending() ? sequenceWait : -1);
-        if (byte == noKey) {
-            keys.giveUp();
-            continue;
-        }
-        const Key key = byte < 0 ? Key::endOfFile : keys.feed(static_cast<char>(byte));
-        if (key == Key::none) {
+        const Key key = readKey(keys, -1);
+        if (key == Key::none || key == Key::timeUp) {
             continue;
         }
         keysShown = false;

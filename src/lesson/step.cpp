@@ -98,6 +98,7 @@ Move moveOf(Key key, char character, Steps& steps)
     case Key::character:
         break;
     case Key::none:
+    case Key::timeUp:
         return Move::none;
     }
     if (character >= '0' && character <= '9') {
@@ -177,21 +178,12 @@ LessonEnd runStepLesson(int* a, int N, const TableStyle& style, int playMillisec
         showStepPrompt(table, steps);
         const bool timed = steps.play != 0 && !steps.paused;
         const long long left = std::max(0LL, due - monotonicMilliseconds());
-        int wait = timed ? static_cast<int>(left) : -1;
-        if (keys.pending()) {
-            wait = wait < 0 ? sequenceWait : std::min(wait, sequenceWait);
-        }
-        const int byte = readKeyByte(wait);
-        if (byte == noKey && keys.pending()) {
-            keys.giveUp();
-            continue;
-        }
-        if (byte == noKey) {
+        const Key key = readKey(keys, timed ? static_cast<int>(left) : -1);
+        if (key == Key::timeUp) {
             table.moveTo(table.shown() + 1);
             due = monotonicMilliseconds() + steps.play;
             continue;
         }
-        const Key key = byte == endOfInput ? Key::endOfFile : keys.feed(static_cast<char>(byte));
         if (key == Key::none) {
             continue;
         }
