@@ -12,6 +12,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "common/run_limits.h"
 #include "core/insertion_sort.h"
 #include "inputs.h"
 #include "table/pass_table.h"
@@ -45,7 +46,9 @@ void tableSpeed(benchmark::State& state, Input kind)
 {
     const int N = static_cast<int>(state.range(0));
     const std::vector<int> input = makeInput(kind, N);
-    std::vector<int> a(input.size());
+    std::vector<int> a = input;
+    // The sort is recorded once, as a run records it; the table renders it.
+    const PassRecord record = recordPasses(a.data(), nullptr, N, 0, Order::descending, KeyStyle{});
     const TableWidths widths = tableWidths(input.data(), N, KeyStyle{}, nullptr);
     // The cells of the header, start and pass rows: the bulk of the bytes.
     const auto bytes = static_cast<std::int64_t>(N + 1) * N * (widths.value + 2);
@@ -55,12 +58,11 @@ void tableSpeed(benchmark::State& state, Input kind)
         const OutputToNull sink;
         // The loop variable only drives the benchmark's iterations.
         for (auto _ : state) { // NOLINT(clang-analyzer-deadcode.DeadStores)
-            std::copy(input.begin(), input.end(), a.begin());
-            written = writePassTable(a.data(), N, TableStyle{}) && written;
+            written = writePassTable(record, TableStyle{}) && written;
         }
     }
-    if (!written || !isDescending(a.data(), N)) {
-        state.SkipWithError("the table was not written, or left the list unsorted");
+    if (!written || !record.sorted || !isDescending(a.data(), N)) {
+        state.SkipWithError("the table was not written, or the list was left unsorted");
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
 }

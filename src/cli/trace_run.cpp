@@ -3,7 +3,6 @@
 #include "cli/run_rules.h"
 
 #include "common/output.h"
-#include "core/insertion_sort.h"
 #include "core/inversions.h"
 #include "core/keys.h"
 #include "doubling/doubling_run.h"
@@ -267,25 +266,15 @@ int finishDocument(bool written, bool sorted, Order order)
     return finishRun(program, sorted);
 }
 
-// --svg: the picture of the pass table instead of the transcript; inversions
-// are those of a[0..N-1].
-int drawPicture(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
+// A handout, the picture or the page: the record written in its format.
+int writeDocument(const PassRecord& record, const TraceOptions& options, RunMode mode)
 {
-    const bool drawn = writePassSvg(a, N, inversions, options.order, options.keys, tags);
-    return finishDocument(drawn, isInOrder(a, N, options.order), options.order);
-}
-
-// A handout: the sort kept as data, then written in its format. Only the
-// JSON document is written for a variant other than shift; the rules refuse
-// the rest.
-int writeHandout(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
-{
-    PassRecord record =
-        recordVariantPasses(options.variant, a, N, inversions, options.order, options.keys, tags);
-    const InputLine input = describeInput(options);
-    record.inputLine = options.inputGiven ? input.text : nullptr;
     bool written = false;
-    if (options.format == Format::json) {
+    if (mode == RunMode::document && options.format == Format::svg) {
+        written = writePassSvg(record);
+    } else if (mode == RunMode::document && options.format == Format::html) {
+        written = writePassHtml(record);
+    } else if (options.format == Format::json) {
         written = writeJson(record, options.explain);
     } else if (options.format == Format::latex) {
         written = writeLatex(record, options.sheet, options.standalone);
@@ -295,54 +284,6 @@ int writeHandout(int* a, const int* tags, int N, long long inversions, const Tra
         written = writeTextSheet(record, options.sheet);
     }
     return finishDocument(written, record.sorted, options.order);
-}
-
-// --format=html: the lesson page, written from the sort kept as data; tags
-// are those of the list as given.
-int writePage(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
-{
-    const PassRecord record = recordPasses(a, N, inversions, options.order, options.keys, tags);
-    const InputLine input = describeInput(options);
-    PageText text;
-    text.keys = options.keys;
-    text.tags = tags;
-    text.inputLine = options.inputGiven ? input.text : nullptr;
-    return finishDocument(writePassHtml(record, text), record.sorted, options.order);
-}
-
-// A document instead of the transcript: the picture, a handout or the page.
-int writeDocument(int* a, const int* tags, int N, long long inversions, const TraceOptions& options)
-{
-    switch (options.format) {
-    case Format::svg:
-        return drawPicture(a, tags, N, inversions, options);
-    case Format::html:
-        return writePage(a, tags, N, inversions, options);
-    case Format::markdown:
-    case Format::latex:
-    case Format::json:
-    case Format::csv:
-    case Format::text:
-        break;
-    }
-    return writeHandout(a, tags, N, inversions, options);
-}
-
-// Without the table: the sort alone, its tags moved as each pass moved its
-// key.
-void sortQuietly(int* a, int* tags, int N, Order order, Variant variant)
-{
-    if (variant != Variant::shift) {
-        sortByVariant(variant, a, tags, N, order);
-        return;
-    }
-    if (tags == nullptr) {
-        insertionSort(a, N, order);
-        return;
-    }
-    for (int i = 1; i < N; ++i) {
-        followPass(tags, i, insertKey(a, i, order));
-    }
 }
 
 // --compare: the list sorted by every variant, as a table under the list in
@@ -388,12 +329,13 @@ int writeComparison(const int* a, int N, long long inversions, const TraceOption
 
 // The transcript: the list, the pass table (unless quiet), the sorted list,
 // the results block, the inversions line and, with tags, whether equal keys
-// kept their order.
-int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceOptions& options,
-                    RunMode mode)
+// kept their order. sorted and tags are the list as the record's passes
+// left it.
+int writeTranscript(const PassRecord& record, const int* sorted, const int* tags,
+                    const TraceOptions& options, RunMode mode)
 {
-    if (options.inputGiven) {
-        writeText(describeInput(options).text);
+    if (record.inputLine != nullptr) {
+        writeText(record.inputLine);
         endLine();
     }
     if (options.variant != Variant::shift) {
@@ -403,7 +345,7 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     }
     writeText("\nOur original list of numbers (unsorted):");
     endLine();
-    printKeys(a, tags, N, options.keys);
+    printKeys(record.start, record.tags, record.N, options.keys);
     // Once output is lost nobody sees the rest, so the run ends at once;
     // finishRun says why.
     if (outputLost()) {
@@ -411,48 +353,35 @@ int writeTranscript(int* a, int* tags, int N, long long inversions, const TraceO
     }
 
     TableStyle style;
-    style.order = options.order;
-    style.variant = options.variant;
-    style.keys = options.keys;
-    style.tags = tags;
     style.colour = colourOn(options.colour);
     style.width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
     style.explain = options.explain;
+    // -q leaves the table out; the sort is recorded all the same.
     if (mode == RunMode::quiet && options.explain) {
-        if (!writeExplainedSort(a, tags, N, ExplainStyle{style.order, style.keys, style.width})) {
+        if (!writeExplainedSort(record, style.width)) {
             return finishRun(program, false);
         }
-    } else if (mode == RunMode::quiet) {
-        sortQuietly(a, tags, N, options.order, options.variant);
     } else if (isLesson(mode)) {
-        const LessonEnd end =
-            mode == RunMode::quiz ? runQuiz(a, N, style) : runStepLesson(a, N, style, options.play);
+        const LessonEnd end = mode == RunMode::quiz ? runQuiz(record, style)
+                                                    : runStepLesson(record, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }
         if (end == LessonEnd::lost) {
             return finishRun(program, false);
         }
-    } else if (!writePassTable(a, N, style)) {
+    } else if (mode != RunMode::quiet && !writePassTable(record, style)) {
         return finishRun(program, false);
     }
 
     writeText("\nOur Insertion Sorted numbers:");
     endLine();
-    printKeys(a, tags, N, options.keys);
-
-    const bool sorted = reportResults(a, N, options.order);
-    writeLine("Inversions (pairs out of order) = ", inversions);
-    if (tags == nullptr) {
-        return finishRun(program, sorted);
-    }
-    // Read off the tags the passes moved, not assumed from the sort's design.
+    printKeys(sorted, tags, record.N, options.keys);
+    const Verdict verdict = writeResults(record, sorted, tags);
     // Shell sort moves keys over gaps past their equals: a "no" is then what
     // it does, not a fault.
-    const bool stable = tagsInInputOrder(a, tags, N);
-    writeText(stable ? "Equal keys in input order: yes" : "Equal keys in input order: no");
-    endLine();
-    return finishRun(program, sorted && (stable || options.variant == Variant::shell));
+    return finishRun(program,
+                     verdict.sorted && (verdict.stable || options.variant == Variant::shell));
 }
 
 } // namespace
@@ -498,11 +427,13 @@ int runTrace(TraceOptions& options)
     if (mode == RunMode::compare) {
         return writeComparison(a, N, inversions, options);
     }
-    if (mode == RunMode::sheet) {
-        return writeHandout(a, tags, N, inversions, options);
+    // The one sort of the run, kept as the record every writer renders.
+    const InputLine input = describeInput(options);
+    PassRecord record =
+        recordVariantPasses(options.variant, a, tags, N, inversions, options.order, options.keys);
+    record.inputLine = options.inputGiven ? input.text : nullptr;
+    if (mode == RunMode::sheet || mode == RunMode::document) {
+        return writeDocument(record, options, mode);
     }
-    if (mode == RunMode::document) {
-        return writeDocument(a, tags, N, inversions, options);
-    }
-    return writeTranscript(a, tags, N, inversions, options, mode);
+    return writeTranscript(record, a, tags, options, mode);
 }

@@ -1,5 +1,7 @@
 #include "common/decimal.h"
 
+#include <charconv>
+
 bool readDecimal(const char* text, unsigned long long smallest, unsigned long long largest,
                  unsigned long long& value)
 {
@@ -22,4 +24,17 @@ bool readDecimal(const char* text, unsigned long long smallest, unsigned long lo
     }
     value = read;
     return true;
+}
+
+DecimalText decimalText(long long value)
+{
+    DecimalText text{};
+    text.length = static_cast<int>(
+        std::to_chars(text.text, text.text + DecimalText::room, value).ptr - text.text);
+    return text;
+}
+
+const char* plural(long long count, const char* one, const char* many)
+{
+    return count == 1 ? one : many;
 }

@@ -8,3 +8,17 @@
 // digit that takes it past largest, so no length of text overflows it.
 bool readDecimal(const char* text, unsigned long long smallest, unsigned long long largest,
                  unsigned long long& value);
+
+// value written in decimal, its minus sign included: the one conversion of
+// an integer to text that every writer and message shares.
+struct DecimalText {
+    // A sign and the 19 digits of the widest long long.
+    static constexpr int room = 20;
+    char text[room];
+    int length;
+};
+
+DecimalText decimalText(long long value);
+
+// The noun that follows count in a phrase: one for 1, many for any other.
+const char* plural(long long count, const char* one, const char* many);

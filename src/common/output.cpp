@@ -1,5 +1,7 @@
 #include "common/output.h"
 
+#include "common/decimal.h"
+
 #include "version.h"
 
 #include <algorithm>
@@ -122,11 +124,8 @@ void writeText(const char* text)
 
 void writeInteger(long long value)
 {
-    // A sign and every digit a long long can have.
-    constexpr std::size_t room = std::numeric_limits<long long>::digits10 + 2;
-    char digits[room];
-    const char* const end = std::to_chars(digits, digits + room, value).ptr;
-    writeBytes(digits, static_cast<std::size_t>(end - digits));
+    const DecimalText digits = decimalText(value);
+    writeBytes(digits.text, static_cast<std::size_t>(digits.length));
 }
 
 void writeEach(const int* values, int N, const char* after)

@@ -1,5 +1,6 @@
 #include "core/keys.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 
 #include <algorithm>
@@ -27,6 +28,11 @@ char* writeLetterTag(char* at, int n)
 }
 
 } // namespace
+
+const char* keysNoun(KeyStyle style, long long count)
+{
+    return style.letters ? plural(count, "letter", "letters") : plural(count, "number", "numbers");
+}
 
 KeyText keyText(int value, int tag, KeyStyle style)
 {
@@ -63,11 +69,6 @@ void tagKeys(const int* a, int N, int* tags, int* scratch)
         }
         first = last;
     }
-}
-
-void followPass(int* tags, int i, int j)
-{
-    std::rotate(tags + j, tags + i, tags + i + 1);
 }
 
 bool tagsInInputOrder(const int* a, const int* tags, int N)

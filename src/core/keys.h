@@ -15,6 +15,10 @@ struct KeyStyle {
     bool tagged = false;
 };
 
+// What the keys are called, as count of them would be: "number" or
+// "numbers", "letter" or "letters".
+const char* keysNoun(KeyStyle style, long long count);
+
 // The most bytes a key's text takes: an int with its sign and the tag of
 // the last of 10,000 equals.
 constexpr int keyTextRoom = 16;
@@ -31,10 +35,6 @@ KeyText keyText(int value, int tag, KeyStyle style);
 // its equals, 2 for the next, and so on in input order. scratch holds N ints
 // and nothing of use afterwards. O(N log N) steps.
 void tagKeys(const int* a, int N, int* tags, int* scratch);
-
-// After a pass took the key of slot i to slot j and moved j..i-1 one place
-// right, the tags as they now stand: the same rotation, O(i - j).
-void followPass(int* tags, int i, int j);
 
 // True when, in the sorted a[0..N-1], every run of equal keys holds its tags
 // in rising order: the sort kept equal keys in their input order.

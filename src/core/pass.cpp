@@ -1,21 +1,17 @@
 #include "core/pass.h"
 
+#include "common/decimal.h"
 #include "core/insertion_sort.h"
 #include "core/keys.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
-
-// Room for any long long in decimal: a sign and 19 digits.
-constexpr int integerRoom = 20;
 
 // The digits of value in decimal, its minus sign included.
 int decimalWidth(long long value)
 {
-    char text[integerRoom];
-    return static_cast<int>(std::to_chars(text, text + sizeof text, value).ptr - text);
+    return decimalText(value).length;
 }
 
 } // namespace

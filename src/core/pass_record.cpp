@@ -1,22 +1,29 @@
 #include "core/pass_record.h"
 
+#include "common/decimal.h"
 #include "common/run_limits.h"
 #include "core/insertion_sort.h"
+#include "core/pass_replay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 #include <iterator>
 #include <numeric>
 
 namespace {
 
-// The record's own copy of the list as given, and its passes; in static
-// storage, so that a run's stack stays small whatever N.
+// The record's own copies of the list as given and of its tags, and its
+// passes; in static storage, so that a run's stack stays small whatever N.
 int* startStorage()
 {
     static int start[maxNumbers];
     return start;
+}
+
+int* startTagStorage()
+{
+    static int tags[maxNumbers];
+    return tags;
 }
 
 // The most passes a sort of maxNumbers keys makes, Shell sort's, and a
@@ -51,28 +58,15 @@ bool placesRise(const int* a, const int* places, int N)
     return true;
 }
 
-int* rowStorage()
-{
-    static int row[maxNumbers];
-    return row;
-}
-
-int* rowTagStorage()
-{
-    static int tags[maxNumbers];
-    return tags;
-}
-
 } // namespace
 
-PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
-                        const int* tags)
+PassRecord recordPasses(int* a, int* tags, int N, long long inversions, Order order, KeyStyle keys)
 {
-    return recordVariantPasses(Variant::shift, a, N, inversions, order, keys, tags);
+    return recordVariantPasses(Variant::shift, a, tags, N, inversions, order, keys);
 }
 
-PassRecord recordVariantPasses(Variant variant, int* a, int N, long long inversions, Order order,
-                               KeyStyle keys, const int* tags)
+PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long long inversions,
+                               Order order, KeyStyle keys)
 {
     PassRecord record;
     if (N < 1 || N > maxNumbers) {
@@ -95,6 +89,16 @@ PassRecord recordVariantPasses(Variant variant, int* a, int N, long long inversi
             record.sentinelFrom = sentinelStorage();
         }
     }
+    if (tags != nullptr) {
+        // The tags as the passes left their keys: each from its key's place
+        // in the input.
+        int* const given = startTagStorage();
+        std::copy(tags, tags + N, given);
+        for (int k = 0; k < N; ++k) {
+            tags[k] = given[places[k]];
+        }
+        record.tags = given;
+    }
     record.start = start;
     record.passes = passes;
     record.N = N;
@@ -103,7 +107,6 @@ PassRecord recordVariantPasses(Variant variant, int* a, int N, long long inversi
     record.stable = placesRise(a, places, N);
     record.order = order;
     record.keys = keys;
-    record.tags = tags;
     record.inversions = inversions;
     record.sorted = isInOrder(a, N, order);
     return record;
@@ -145,7 +148,7 @@ bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyTe
     }
     switch (column) {
     case Column::I:
-        text = decimalText(i);
+        text = numberText(i);
         return !totals;
     case Column::Key:
         if (!totals) {
@@ -153,76 +156,30 @@ bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyTe
         }
         return !totals;
     case Column::J:
-        text = decimalText(record.passes[i].j);
+        text = numberText(record.passes[i].j);
         return !totals;
     case Column::Compares:
-        text = decimalText(totals ? record.compares : record.passes[i].compares);
+        text = numberText(totals ? record.compares : record.passes[i].compares);
         return true;
     case Column::Swaps:
         break;
     }
-    text = decimalText(totals ? record.swaps : record.passes[i].swaps);
+    text = numberText(totals ? record.swaps : record.passes[i].swaps);
     return true;
 }
 
-bool rowsFilled(Sheet sheet)
+KeyText numberText(long long value)
 {
-    return sheet != Sheet::Worksheet;
-}
-
-CellLook cellLook(const Pass& p, int k)
-{
-    if (k == p.j) {
-        return CellLook::Key;
-    }
-    return k > p.j && k <= p.i && (k - p.j) % p.h == 0 ? CellLook::Moved : CellLook::Still;
-}
-
-KeyText decimalText(long long value)
-{
+    const DecimalText digits = decimalText(value);
     KeyText text{};
-    text.length =
-        static_cast<int>(std::to_chars(text.text, text.text + keyTextRoom, value).ptr - text.text);
+    std::memcpy(text.text, digits.text, static_cast<std::size_t>(digits.length));
+    text.length = digits.length;
     return text;
 }
 
 KeyText startKey(const PassRecord& record, int k)
 {
     return keyText(record.start[k], record.tags == nullptr ? 0 : record.tags[k], record.keys);
-}
-
-RowReplay::RowReplay(const PassRecord& record)
-    : record_(record), row_(rowStorage()), tags_(record.tags == nullptr ? nullptr : rowTagStorage())
-{
-    std::copy(record.start, record.start + record.N, row_);
-    if (tags_ != nullptr) {
-        std::copy(record.tags, record.tags + record.N, tags_);
-    }
-}
-
-void RowReplay::advance(int k)
-{
-    const Pass& p = record_.passes[k];
-    if (p.kind == PassKind::sentinel) {
-        // The first pass of its sort: it leaves the list as given in the
-        // places it recorded.
-        for (int at = 0; at < record_.N; ++at) {
-            row_[at] = record_.start[record_.sentinelFrom[at]];
-            if (tags_ != nullptr) {
-                tags_[at] = record_.tags[record_.sentinelFrom[at]];
-            }
-        }
-        return;
-    }
-    followInsert(row_, p);
-    if (tags_ != nullptr) {
-        followInsert(tags_, p);
-    }
-}
-
-KeyText RowReplay::keyAt(int k) const
-{
-    return keyText(row_[k], tags_ == nullptr ? 0 : tags_[k], record_.keys);
 }
 
 void HeadingWords::add(const char* words)
@@ -234,21 +191,23 @@ void HeadingWords::add(const char* words)
 
 void HeadingWords::add(long long value)
 {
-    char* const at = text_ + length_;
-    length_ += static_cast<std::size_t>(std::to_chars(at, text_ + room, value).ptr - at);
+    const DecimalText digits = decimalText(value);
+    std::memcpy(text_ + length_, digits.text, static_cast<std::size_t>(digits.length));
+    length_ += static_cast<std::size_t>(digits.length);
 }
 
 void HeadingWords::addCount(long long value, const char* one, const char* many)
 {
     add(value);
     add(" ");
-    add(value == 1 ? one : many);
+    add(plural(value, one, many));
 }
 
 void HeadingWords::addKeys(const PassRecord& record)
 {
-    const bool letters = record.keys.letters;
-    addCount(record.N, letters ? "letter" : "number", letters ? "letters" : "numbers");
+    add(static_cast<long long>(record.N));
+    add(" ");
+    add(keysNoun(record.keys, record.N));
 }
 
 HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
@@ -275,5 +234,23 @@ HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
     words.addCount(record.swaps, "swap", "swaps");
     words.add(", ");
     words.addCount(record.inversions, "inversion", "inversions");
+    return words;
+}
+
+HeadingWords HeadingWords::titleOf(const PassRecord& record)
+{
+    HeadingWords words;
+    words.add("Insertion sort of ");
+    words.addKeys(record);
+    words.add(" into ");
+    words.add(orderWord(record.order));
+    words.add(" order, pass by pass");
+    return words;
+}
+
+HeadingWords HeadingWords::keysOf(const PassRecord& record)
+{
+    HeadingWords words;
+    words.addKeys(record);
     return words;
 }

@@ -1,5 +1,12 @@
 #pragma once
 
+// The model of one sort, which every writer of insertion-sort-trace
+// renders: what each pass did, with the list as given and its tags, the
+// totals and the verdict, kept as data so that a writer knows the totals
+// before it writes a row. The rows themselves are made again from it by a
+// RowReplay (pass_replay.h). A record costs O(N) memory in static storage,
+// whatever N, so a run keeps one record at a time.
+
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass.h"
@@ -7,14 +14,9 @@
 
 #include <cstddef>
 
-// One sort kept as data, for the handout formats (Markdown, LaTeX, JSON and
-// the worksheets): what each pass did, with the list as given, so that a
-// writer knows the totals before it writes a row and replays the rows from
-// the start list. A record costs O(N) memory in static storage, whatever N,
-// so a run keeps one record at a time.
-
 struct PassRecord {
-    const int* start = nullptr;   // the N numbers as given
+    const int* start = nullptr;   // the N keys as given
+    const int* tags = nullptr;    // their tags (with --tags), or null
     const Pass* passes = nullptr; // passes[k] for k from 1 to passCount, in turn
     int N = 0;
     // passes[i] is pass i for shift, whose passCount is N - 1; Shell sort
@@ -26,8 +28,7 @@ struct PassRecord {
     // after the sentinel pass: the key at k came from sentinelFrom[k].
     const int* sentinelFrom = nullptr;
     Order order = Order::descending;
-    KeyStyle keys;             // how the keys are shown
-    const int* tags = nullptr; // the tags of the list as given, or none
+    KeyStyle keys; // how the keys are shown
     // The transcript's line that names a made list ("Input: random, N = 5,
     // seed 11"), plain words and numbers, or null for a list read.
     const char* inputLine = nullptr;
@@ -41,20 +42,20 @@ struct PassRecord {
 };
 
 // Sorts a[0..N-1], N from 1 to maxNumbers, with the counted sort into the
-// order, pass by pass, and keeps what it did; inversions are those of the
-// input, and its keys are shown in the style with tags[k] (null for none),
-// which must outlive the record. Returns a record with N = 0 for an N out of
-// range.
-PassRecord recordPasses(int* a, int N, long long inversions, Order order, KeyStyle keys,
-                        const int* tags);
+// order, pass by pass, and keeps what it did; the record holds its own
+// copies of the list as given and of its tags. tags[k] (null for none) move
+// with their keys, so that a and tags end sorted together. inversions are
+// those of the input; keys are shown in the style. Returns a record with
+// N = 0 for an N out of range.
+PassRecord recordPasses(int* a, int* tags, int N, long long inversions, Order order, KeyStyle keys);
 
 // recordPasses, with the variant's sort.
-PassRecord recordVariantPasses(Variant variant, int* a, int N, long long inversions, Order order,
-                               KeyStyle keys, const int* tags);
+PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long long inversions,
+                               Order order, KeyStyle keys);
 
-// Which table a handout holds: the trace itself, a worksheet whose pass
-// rows are blank but for i and the key (and whose totals are blank), or the
-// answers to that worksheet, laid out as the worksheet is.
+// Which table a handout holds: the trace itself, a worksheet
+// whose pass rows are blank but for i and the key (and whose totals are
+// blank), or the answers to that worksheet, laid out as the worksheet is.
 enum class Sheet { Trace, Worksheet, Answers };
 
 // The columns before the list's cells, in the order a sheet has them: i,
@@ -78,46 +79,25 @@ const char* headingOf(Column column);
 // decimal; the key is as the record shows keys.
 bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyText& text);
 
-// Whether the list's cells of a pass row are filled in on this sheet.
-bool rowsFilled(Sheet sheet);
-
-// How a cell of the row of insertion pass p looks: the key where it
-// landed, the numbers it moved one gap right, and the rest, which stayed.
-enum class CellLook { Key, Moved, Still };
-
-CellLook cellLook(const Pass& p, int k);
-
 // value in decimal, as a cell's text.
-KeyText decimalText(long long value);
+KeyText numberText(long long value);
 
 // The text of key k of the list as given, with its tag: a number, or with
 // letters a letter. The key of pass i is startKey(record, i), since no
 // earlier pass has moved it.
 KeyText startKey(const PassRecord& record, int k);
 
-// The list as the passes leave it, one pass after another: after
-// advance(k), for k = 1, 2, ... in turn, row() is the list after the
-// record's pass k and keyAt(k) the text of its key k, whose tag moved with
-// it. An insertion pass costs O((i - j) / h), the sentinel pass O(N).
-class RowReplay {
-public:
-    explicit RowReplay(const PassRecord& record);
+// What the legend of a table says, piece by piece: its lead, and what each
+// look of a cell means. The text table and its sheets say it in one line,
+// tableLegend; the picture and the page put each meaning in its look.
+constexpr const char* legendLead = "Pass i inserts a[i] at a[j]: ";
+constexpr const char* legendMoved = "moved one place right";
+constexpr const char* legendStill = "stayed";
+constexpr const char* tableLegend =
+    "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
 
-    void advance(int k);
-    [[nodiscard]] const int* row() const
-    {
-        return row_;
-    }
-    [[nodiscard]] KeyText keyAt(int k) const;
-
-private:
-    const PassRecord& record_;
-    int* row_;
-    int* tags_; // null without tags
-};
-
-// A line of words that a handout's heading is made of, in fixed words and
-// decimal integers alone, so that it needs no escaping in any format.
+// A line of words that a heading is made of, in fixed words and decimal
+// integers alone, so that it needs no escaping in any format.
 class HeadingWords {
 public:
     [[nodiscard]] const char* text() const
@@ -135,12 +115,18 @@ public:
     // holds no figure that gives an answer away.
     static HeadingWords of(const PassRecord& record, Sheet sheet);
 
+    // The title of a picture or a page: "Insertion sort of 12 numbers into
+    // descending order, pass by pass".
+    static HeadingWords titleOf(const PassRecord& record);
+
+    // The count of the record's keys: "12 numbers", "1 letter".
+    static HeadingWords keysOf(const PassRecord& record);
+
 private:
     void add(const char* words);
     void add(long long value);
     // value, then the noun, in the plural unless value is 1.
     void addCount(long long value, const char* one, const char* many);
-    // The count of the record's keys: "12 numbers", "1 letter".
     void addKeys(const PassRecord& record);
 
     // Four counts of up to 20 digits and the words between them.

@@ -2,6 +2,7 @@
 
 #include "common/run_limits.h"
 #include "core/insertion_sort.h"
+#include "core/pass_replay.h"
 
 #include <algorithm>
 #include <cstring>
@@ -178,7 +179,7 @@ bool VariantSort::next(int* a, int* with, Pass& pass)
                           : insertPass<Order::ascending>(variant_, a, i_, h_);
         pass = Pass{i_, j, 0, 0, h_, PassKind::insert};
         if (with != nullptr) {
-            followInsert(with, pass);
+            replayPass(with, pass);
         }
         ++i_;
     }
@@ -204,19 +205,6 @@ int sentinelPass(int* a, int* with, int N, Order order)
 {
     return order == Order::descending ? sentinelPassInOrder<Order::descending>(a, with, N)
                                       : sentinelPassInOrder<Order::ascending>(a, with, N);
-}
-
-void followInsert(int* with, const Pass& p)
-{
-    if (p.h == 1) {
-        std::rotate(with + p.j, with + p.i, with + p.i + 1);
-        return;
-    }
-    const int moved = with[p.i];
-    for (int k = p.i; k > p.j; k -= p.h) {
-        with[k] = with[k - p.h];
-    }
-    with[p.j] = moved;
 }
 
 void costsOfVariants(const int* a, int N, Order order, VariantCost* costs)

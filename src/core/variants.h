@@ -102,11 +102,6 @@ void sortByVariant(Variant variant, int* a, int* with, int N, Order order);
 // Returns the exchanges.
 int sentinelPass(int* a, int* with, int N, Order order);
 
-// After an insertion pass p, with moved as the pass moved its keys: the key
-// of slot p.i to slot p.j, those at p.j, p.j + h, ... one gap right.
-// O((p.i - p.j) / p.h).
-void followInsert(int* with, const Pass& p);
-
 // What a whole sort by a variant cost, and whether it left the list in
 // order and equal keys in their input order.
 struct VariantCost {

@@ -102,5 +102,7 @@ int main(int argc, char** argv)
     endLine();
     printArr(randomCase, N);
 
-    return finishRun(program, reportResults(randomCase, N, Order::descending));
+    // The demonstration reports the two counters as the sort left them.
+    return finishRun(program,
+                     reportResults(randomCase, N, Order::descending, compareCount, swapCount));
 }

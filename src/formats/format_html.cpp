@@ -1,11 +1,12 @@
 #include "formats/format_html.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 #include "core/pass.h"
+#include "core/pass_replay.h"
 #include "formats/format_html_assets.h"
 #include "report/report.h"
 
-#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -47,37 +48,31 @@ void writeCount(long long value, const char* one, const char* many)
 {
     writeInteger(value);
     writeText(" ");
-    writeText(value == 1 ? one : many);
+    writeText(plural(value, one, many));
 }
 
-// What the page shows of a list: its keys in their style, each with the tag
-// it has where it now stands.
+void writeWords(const HeadingWords& words)
+{
+    writeBytes(words.text(), words.length());
+}
+
+// What the page shows of a list: the keys of the row the replay holds, each
+// with the tag it has where it now stands.
 class Keys {
 public:
-    Keys(const PageText& text, const int* row, const int* tags)
-        : style_(text.keys), row_(row), tags_(tags)
+    explicit Keys(const RowReplay& replay) : replay_(replay)
     {
     }
 
     [[nodiscard]] KeyText at(int k) const
     {
-        return keyText(row_[k], tags_ == nullptr ? 0 : tags_[k], style_);
+        return replay_.keyAt(k);
     }
 
     void write(int k) const
     {
         const KeyText key = at(k);
         writeBytes(key.text, static_cast<std::size_t>(key.length));
-    }
-
-    // "12 numbers" or "1 letter".
-    void writeCountOf(int N) const
-    {
-        if (style_.letters) {
-            writeCount(N, "letter", "letters");
-        } else {
-            writeCount(N, "number", "numbers");
-        }
     }
 
     // The list as the transcript lists it: each key then ", ".
@@ -90,9 +85,7 @@ public:
     }
 
 private:
-    KeyStyle style_;
-    const int* row_;
-    const int* tags_;
+    const RowReplay& replay_;
 };
 
 // "5", "5 and 3", "5, 3 and 3": keys from..to-1, at least one.
@@ -134,10 +127,11 @@ void writePassSentence(const Pass& p, const Keys& keys)
 }
 
 // The start row's sentence: how many keys, and which one pass 1 takes.
-void writeStartSentence(const Keys& keys, int N)
+void writeStartSentence(const PassRecord& record, const Keys& keys)
 {
+    const int N = record.N;
     writeText("start: ");
-    keys.writeCountOf(N);
+    writeWords(HeadingWords::keysOf(record));
     if (N == 1) {
         writeText(" as given, sorted already");
         return;
@@ -147,25 +141,10 @@ void writeStartSentence(const Keys& keys, int N)
     writeText(" next");
 }
 
-// "12 numbers sorted into descending order: 45 compares, 43 swaps, 35
-// inversions", the picture's heading.
-void writeSummary(const PassRecord& record, const Keys& keys)
-{
-    keys.writeCountOf(record.N);
-    writeText(" sorted into ");
-    writeText(orderWord(record.order));
-    writeText(" order: ");
-    writeCount(record.compares, "compare", "compares");
-    writeText(", ");
-    writeCount(record.swaps, "swap", "swaps");
-    writeText(", ");
-    writeCount(record.inversions, "inversion", "inversions");
-}
-
 // The head, with the style sheet and the width of a position: that of a
 // cell of the text table, the widest key or position and its two marks, in
 // character widths of the table's monospace face, less the mark's column.
-void writeHead(const PassRecord& record, const Keys& keys, int cellWidth)
+void writeHead(const PassRecord& record, int cellWidth)
 {
     markupLine("<!DOCTYPE html>");
     markupLine("<html lang=\"en\">");
@@ -176,11 +155,9 @@ void writeHead(const PassRecord& record, const Keys& keys, int cellWidth)
     markupLine("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
                "style-src 'unsafe-inline'; script-src 'unsafe-inline'\">");
     markupLine(R"(<meta name="viewport" content="width=device-width, initial-scale=1">)");
-    writeText("<title>Insertion sort of ");
-    keys.writeCountOf(record.N);
-    writeText(" into ");
-    writeText(orderWord(record.order));
-    writeText(" order, pass by pass</title>");
+    writeText("<title>");
+    writeWords(HeadingWords::titleOf(record));
+    writeText("</title>");
     endLine();
     writeText("<style>");
     writeText(pageStyle);
@@ -221,16 +198,20 @@ void writeControls()
     markupLine(R"(<p class="status" id="status" role="status" aria-live="polite"></p>)");
 }
 
-void writeCaption(const PassRecord& record, const Keys& keys)
+void writeCaption(const PassRecord& record)
 {
     writeText("<caption><span class=\"heading\">");
-    writeSummary(record, keys);
+    writeWords(HeadingWords::of(record, Sheet::Trace));
     writeText("</span>");
     endLine();
-    markupLine("<span class=\"legend\">Pass i inserts a[i] at a[j]: "
-               "<span class=\"legend-key\">[k] the key</span>, "
-               "<span class=\"legend-moved\">k&gt; moved one place right</span>, "
-               "<span class=\"legend-still\">k stayed</span></span></caption>");
+    writeText(R"(<span class="legend">)");
+    writeText(legendLead);
+    writeText(R"(<span class="legend-key">[k] the key</span>, <span class="legend-moved">k&gt; )");
+    writeText(legendMoved);
+    writeText(R"(</span>, <span class="legend-still">k )");
+    writeText(legendStill);
+    writeText("</span></span></caption>");
+    endLine();
 }
 
 void writeHeaderRow(int N)
@@ -286,10 +267,11 @@ void writeRun(const Keys& keys, int from, int to, const char* look, CellLook cel
     writeText("</td>");
 }
 
-void writeStartRow(const Keys& keys, int N, int width)
+void writeStartRow(const PassRecord& record, const Keys& keys, int width)
 {
+    const int N = record.N;
     writeText(R"(<tr id="pass-0" class="start-row" data-say=")");
-    writeStartSentence(keys, N);
+    writeStartSentence(record, keys);
     writeText(R"("><th scope="row">start</th><td></td><td></td><td></td>)");
     writeRun(keys, 0, N, "start", CellLook::Still, width);
     writeText("</tr>");
@@ -336,72 +318,52 @@ void writeTotalsRow(const PassRecord& record)
 
 } // namespace
 
-bool writePassHtml(const PassRecord& record, const PageText& text)
+bool writePassHtml(const PassRecord& record)
 {
     const int N = record.N;
     if (N < 1 || N > maxPageNumbers) {
         return false;
     }
-    // The tags as they stand after each pass; in static storage, so that a
-    // run's stack stays small whatever N.
-    static int rowTags[maxPageNumbers];
-    const int* const tags = text.tags == nullptr ? nullptr : rowTags;
-    if (tags != nullptr) {
-        std::copy(text.tags, text.tags + N, rowTags);
-    }
-    const Keys start(text, record.start, text.tags);
-    const int width = tableWidths(record.start, N, text.keys, text.tags).value + 2;
+    RowReplay replay(record);
+    const Keys keys(replay);
+    const int width = tableWidths(record.start, N, record.keys, record.tags).value + 2;
 
     beginDocument();
-    writeHead(record, start, width);
+    writeHead(record, width);
     markupLine("<body>");
     writeText("<h1>Insertion sort into ");
     writeText(orderWord(record.order));
     writeText(" order, pass by pass</h1>");
     endLine();
-    if (text.inputLine != nullptr) {
+    if (record.inputLine != nullptr) {
         writeText("<p class=\"input\">");
-        writeEscaped(text.inputLine);
+        writeEscaped(record.inputLine);
         writeText("</p>");
         endLine();
     }
-    writeList("Our original list of numbers (unsorted):", start, N, "original");
+    writeList("Our original list of numbers (unsorted):", keys, N, "original");
     writeControls();
 
     markupLine("<div class=\"scroll\">");
     markupLine("<table id=\"passes\">");
-    writeCaption(record, start);
+    writeCaption(record);
     writeHeaderRow(N);
     markupLine("<tbody>");
-    writeStartRow(start, N, width);
-    RowReplay replay(record);
-    const int* row = record.start;
+    writeStartRow(record, keys, width);
     for (int i = 1; i < N && !outputLost(); ++i) {
-        const Pass& p = record.passes[i];
-        replay.advance(i);
-        row = replay.row();
-        if (tags != nullptr) {
-            followPass(rowTags, p.i, p.j);
-        }
-        writePassRow(p, Keys(text, row, tags), N, width);
+        replay.forward();
+        writePassRow(replay.shownPass(), keys, N, width);
     }
     markupLine("</tbody>");
     writeTotalsRow(record);
     markupLine("</table>");
     markupLine("</div>");
 
-    // The sorted list, the results block in the transcript's words, its
-    // verdict on the sort included, and with tags whether equal keys kept
-    // their order, read off the tags the passes moved.
-    writeList("Our Insertion Sorted numbers:", Keys(text, row, tags), N, "sorted");
+    // The sorted list and the transcript's ending, its verdict on the sort
+    // included.
+    writeList("Our Insertion Sorted numbers:", keys, N, "sorted");
     writeText("<pre class=\"results\">");
-    reportResults(row, N, record.order);
-    writeLine("Inversions (pairs out of order) = ", record.inversions);
-    if (tags != nullptr) {
-        writeText(tagsInInputOrder(row, tags, N) ? "Equal keys in input order: yes"
-                                                 : "Equal keys in input order: no");
-        endLine();
-    }
+    writeResults(record, replay.row(), replay.tags());
     markupLine("</pre>");
 
     writeText("<script>");

@@ -38,18 +38,9 @@
 // The most numbers a page holds: a wider one cannot be read.
 constexpr int maxPageNumbers = 1000;
 
-// What the page shows beside the record: how keys are shown, the tags of
-// the list as given (one a position, or null for none), and the
-// transcript's "Input: ..." line for a list the run made, or null.
-struct PageText {
-    KeyStyle keys;
-    const int* tags = nullptr;
-    const char* inputLine = nullptr;
-};
-
 // Writes the page of the sort kept in the record through the output layer,
 // as one document; the results block holds the transcript's ERROR line
 // should the sort ever have failed. Writes nothing and returns false when
 // the record's N is not within 1..maxPageNumbers; stops at the first failed
 // write and returns false then. Costs O(N^2) time and O(N) memory.
-bool writePassHtml(const PassRecord& record, const PageText& text);
+bool writePassHtml(const PassRecord& record);

@@ -1,6 +1,7 @@
 #include "formats/format_json.h"
 
 #include "common/output.h"
+#include "core/pass_replay.h"
 #include "core/pass_steps.h"
 
 namespace {
@@ -150,7 +151,7 @@ bool writeJson(const PassRecord& record, bool steps)
     endLine();
     RowReplay replay(record);
     for (int k = 1; k <= passes && !outputLost(); ++k) {
-        replay.advance(k);
+        replay.forward();
         writePass(record, record.passes[k], replay, steps);
         writeText(k < passes ? "," : "");
         endLine();

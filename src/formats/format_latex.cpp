@@ -1,6 +1,7 @@
 #include "formats/format_latex.h"
 
 #include "common/output.h"
+#include "core/pass_replay.h"
 
 #include <iterator>
 
@@ -28,25 +29,33 @@ void writeKey(const KeyText& key)
     }
 }
 
-// A cell of a pass row, in its pair of columns: the key, then its mark.
-void writeListCell(const KeyText& key, CellLook look)
+// A cell of the list, in its pair of columns: the key, then its mark.
+void writeListCell(const Cell& cell)
 {
-    switch (look) {
+    switch (cell.look) {
     case CellLook::Key:
         writeText(" & \\textbf{[");
-        writeKey(key);
+        writeKey(cell.key);
         writeText("} & \\textbf{]}");
         return;
     case CellLook::Moved:
         writeText(" & ");
-        writeKey(key);
+        writeKey(cell.key);
         writeText(" & \\textgreater{}");
+        return;
+    case CellLook::Start:
+        writeText(" & ");
+        writeKey(cell.key);
+        writeText(" &");
+        return;
+    case CellLook::Blank:
+        writeText(" & &");
         return;
     case CellLook::Still:
         break;
     }
     writeText(" & \\textcolor{gray}{");
-    writeKey(key);
+    writeKey(cell.key);
     writeText("} &");
 }
 
@@ -175,24 +184,16 @@ void writeTabular(const PassRecord& record, Sheet sheet)
     writeText("\\midrule");
     endLine();
 
-    writeStartLeft(record, sheet);
-    for (int k = 0; k < N; ++k) {
-        writeText(" & ");
-        writeKey(startKey(record, k));
-        writeText(" &");
-    }
-    endRow();
-
     RowReplay replay(record);
-    for (int i = 1; i < N && !outputLost(); ++i) {
-        replay.advance(i);
-        writeLeftCells(record, sheet, i);
-        if (rowsFilled(sheet)) {
-            for (int k = 0; k < N; ++k) {
-                writeListCell(replay.keyAt(k), cellLook(record.passes[i], k));
-            }
+    for (int i = 0; i < N && !outputLost(); ++i) {
+        if (i == 0) {
+            writeStartLeft(record, sheet);
         } else {
-            writeBlankCells(2 * N);
+            replay.forward();
+            writeLeftCells(record, sheet, i);
+        }
+        for (int k = 0; k < N; ++k) {
+            writeListCell(replay.cell(k, sheet));
         }
         endRow();
     }

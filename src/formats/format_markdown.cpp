@@ -1,6 +1,7 @@
 #include "formats/format_markdown.h"
 
 #include "common/output.h"
+#include "core/pass_replay.h"
 
 namespace {
 
@@ -32,13 +33,6 @@ void writeCell(const KeyText& text)
     writeText(" |");
 }
 
-void writeCell(long long value)
-{
-    writeText(" ");
-    writeInteger(value);
-    writeText(" |");
-}
-
 void writeBlankCells(int count)
 {
     for (int k = 0; k < count; ++k) {
@@ -46,18 +40,27 @@ void writeBlankCells(int count)
     }
 }
 
-// A cell of a pass row: the key, a moved number or one that stayed.
-void writeListCell(const KeyText& key, CellLook look)
+// A cell of the list: the key, a moved number, one that stayed or stood as
+// given, or a blank.
+void writeListCell(const Cell& cell)
 {
-    if (look == CellLook::Key) {
+    switch (cell.look) {
+    case CellLook::Key:
         writeText(" **\\[");
-        writeKey(key);
+        writeKey(cell.key);
         writeText("\\]** |");
         return;
+    case CellLook::Blank:
+        writeBlankCells(1);
+        return;
+    case CellLook::Moved:
+    case CellLook::Start:
+    case CellLook::Still:
+        break;
     }
     writeText(" ");
-    writeKey(key);
-    writeText(look == CellLook::Moved ? "> |" : " |");
+    writeKey(cell.key);
+    writeText(cell.look == CellLook::Moved ? "> |" : " |");
 }
 
 // The cells before the list in the row of pass i, or of the totals for 0.
@@ -82,7 +85,7 @@ void writeHeaderRows(const PassRecord& record, Sheet sheet)
         writeCell(headingOf(columns.begin[c]));
     }
     for (int k = 0; k < record.N; ++k) {
-        writeCell(k);
+        writeCell(numberText(k));
     }
     endLine();
     writeText("|");
@@ -110,24 +113,19 @@ bool writeMarkdown(const PassRecord& record, Sheet sheet)
     endLine();
     writeHeaderRows(record, sheet);
 
-    writeText("|");
-    writeBlankCells(columns.count);
-    for (int k = 0; k < N; ++k) {
-        writeCell(startKey(record, k));
-    }
-    endLine();
-
     RowReplay replay(record);
-    for (int i = 1; i < N && !outputLost(); ++i) {
-        replay.advance(i);
+    for (int i = 0; i < N && !outputLost(); ++i) {
+        if (i > 0) {
+            replay.forward();
+        }
         writeText("|");
-        writeLeftCells(record, sheet, i);
-        if (!rowsFilled(sheet)) {
-            writeBlankCells(N);
+        if (i == 0) {
+            writeBlankCells(columns.count);
         } else {
-            for (int k = 0; k < N; ++k) {
-                writeListCell(replay.keyAt(k), cellLook(record.passes[i], k));
-            }
+            writeLeftCells(record, sheet, i);
+        }
+        for (int k = 0; k < N; ++k) {
+            writeListCell(replay.cell(k, sheet));
         }
         endLine();
     }

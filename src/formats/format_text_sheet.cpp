@@ -1,6 +1,7 @@
 #include "formats/format_text_sheet.h"
 
 #include "common/output.h"
+#include "core/pass_replay.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -93,6 +94,9 @@ void writeLeft(const PassRecord& record, Sheet sheet, const Layout& layout, int 
 void writeCell(const KeyText& key, CellLook look, int valueWidth, bool last)
 {
     const auto length = static_cast<std::size_t>(key.length);
+    if (look == CellLook::Blank) {
+        return; // a worksheet's row ends at its bar
+    }
     if (look == CellLook::Key) {
         char bracketed[keyTextRoom + 1] = "[";
         std::memcpy(bracketed + 1, key.text, length);
@@ -123,7 +127,7 @@ bool writeTextSheet(const PassRecord& record, Sheet sheet)
     const HeadingWords heading = HeadingWords::of(record, sheet);
     writeBytes(heading.text(), heading.length());
     endLine();
-    writeText("Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
+    writeText(tableLegend);
     endLine();
 
     for (int c = 0; c < layout.count; ++c) {
@@ -133,23 +137,19 @@ bool writeTextSheet(const PassRecord& record, Sheet sheet)
     }
     writeText("|");
     for (int k = 0; k < N; ++k) {
-        writeCell(decimalText(k), CellLook::Still, layout.value, k + 1 == N);
+        writeCell(numberText(k), CellLook::Still, layout.value, k + 1 == N);
     }
     endLine();
-    writeLeft(record, sheet, layout, -1);
-    for (int k = 0; k < N; ++k) {
-        writeCell(startKey(record, k), CellLook::Still, layout.value, k + 1 == N);
-    }
-    endLine();
-
     RowReplay replay(record);
-    for (int i = 1; i < N && !outputLost(); ++i) {
-        replay.advance(i);
-        writeLeft(record, sheet, layout, i);
-        if (rowsFilled(sheet)) {
-            for (int k = 0; k < N; ++k) {
-                writeCell(replay.keyAt(k), cellLook(record.passes[i], k), layout.value, k + 1 == N);
-            }
+    for (int i = 0; i < N && !outputLost(); ++i) {
+        if (i > 0) {
+            replay.forward();
+        }
+        // The start row has no left cells: -1 leaves them blank.
+        writeLeft(record, sheet, layout, i == 0 ? -1 : i);
+        for (int k = 0; k < N; ++k) {
+            const Cell cell = replay.cell(k, sheet);
+            writeCell(cell.key, cell.look, layout.value, k + 1 == N);
         }
         endLine();
     }

@@ -1,12 +1,11 @@
 #include "formats/pass_svg.h"
 
 #include "common/output.h"
-#include "core/insertion_sort.h"
 #include "core/keys.h"
 #include "core/pass.h"
+#include "core/pass_replay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 #include <string>
@@ -52,48 +51,6 @@ public:
 
 private:
     const char* text_;
-};
-
-// A line of plain words and numbers gathered before it is written, so that
-// its length is known: the picture must be wide enough for it.
-class Words {
-public:
-    void add(PlainText words)
-    {
-        const std::size_t length = std::strlen(words.text());
-        std::memcpy(text_ + length_, words.text(), length);
-        length_ += length;
-    }
-
-    void add(long long value)
-    {
-        length_ += static_cast<std::size_t>(
-            std::to_chars(text_ + length_, text_ + room, value).ptr - (text_ + length_));
-    }
-
-    // value, then the noun, in the plural unless value is 1.
-    void addCount(long long value, PlainText one, PlainText many)
-    {
-        add(value);
-        add(" ");
-        add(value == 1 ? one : many);
-    }
-
-    [[nodiscard]] int columns() const
-    {
-        return static_cast<int>(length_);
-    }
-
-    void write() const
-    {
-        writeBytes(text_, length_);
-    }
-
-private:
-    // The longest heading: four counts of up to 20 digits and the words.
-    static constexpr std::size_t room = 160;
-    char text_[room] = {};
-    std::size_t length_ = 0;
 };
 
 // <text x="x" y="y" class="look">, for content that follows at once.
@@ -164,8 +121,8 @@ void markupLine(const char* markup)
 // pixels. Each x is the right end of a column, where its text is aligned.
 class Layout {
 public:
-    Layout(const int* a, int N, KeyStyle keys, const int* tags)
-        : N_(N), widths_(tableWidths(a, N, keys, tags))
+    explicit Layout(const PassRecord& record)
+        : N_(record.N), widths_(tableWidths(record.start, record.N, record.keys, record.tags))
     {
         iEnd_ = widths_.index;
         jEnd_ = iEnd_ + 1 + widths_.index;
@@ -266,20 +223,21 @@ void writeStyle()
     markupLine("</style>");
 }
 
-void writeDescription(const int* start, const int* tags, int N, Order order, KeyStyle keys)
+void writeDescription(const PassRecord& record)
 {
+    const int N = record.N;
     writeText("<desc>The pass table of an insertion sort into ");
-    writeText(orderWord(order));
+    writeText(orderWord(record.order));
     writeText(" order of ");
     for (int k = 0; k < N; ++k) {
         writeText(k == 0 ? "" : " ");
-        const KeyText key = keyText(start[k], tags == nullptr ? 0 : tags[k], keys);
+        const KeyText key = startKey(record, k);
         writeBytes(key.text, static_cast<std::size_t>(key.length));
     }
     writeText(". The header row gives the positions 0 to ");
     writeInteger(N - 1);
-    const char* const one = keys.letters ? "letter" : "number";
-    const char* const many = keys.letters ? "letters" : "numbers";
+    const char* const one = keysNoun(record.keys, 1);
+    const char* const many = keysNoun(record.keys, 2);
     writeText(", the next row the ");
     writeText(many);
     writeText(" as given, and the row of pass i the list after pass i with the pass's compares"
@@ -293,10 +251,10 @@ void writeDescription(const int* start, const int* tags, int N, Order order, Key
 }
 
 // The legend: what the looks mean, each word in the look it names.
-constexpr PlainText legendLead = "Pass i inserts a[i] at a[j]: ";
+constexpr PlainText legendLeadText = legendLead;
 constexpr PlainText legendKey = "key";
-constexpr PlainText legendMoved = "moved one place right";
-constexpr PlainText legendStill = "stayed";
+constexpr PlainText legendMovedText = legendMoved;
+constexpr PlainText legendStillText = legendStill;
 constexpr PlainText legendGap = ", ";
 
 constexpr int length(PlainText text)
@@ -306,8 +264,8 @@ constexpr int length(PlainText text)
 
 constexpr int legendColumns()
 {
-    return length(legendLead) + length(legendKey) + length(legendMoved) + length(legendStill) +
-           2 * length(legendGap);
+    return length(legendLeadText) + length(legendKey) + length(legendMovedText) +
+           length(legendStillText) + 2 * length(legendGap);
 }
 
 void writeTspan(PlainText look, PlainText words)
@@ -322,72 +280,68 @@ void writeTspan(PlainText look, PlainText words)
 void writeLegend()
 {
     openText(margin, margin + rowHeight + baseline, "legend");
-    writeText(legendLead.text());
+    writeText(legendLeadText.text());
     writeTspan("legend-key", legendKey);
     writeText(legendGap.text());
-    writeTspan("legend-moved", legendMoved);
+    writeTspan("legend-moved", legendMovedText);
     writeText(legendGap.text());
-    writeTspan("legend-still", legendStill);
+    writeTspan("legend-still", legendStillText);
     writeText("</text>");
     endLine();
 }
 
-// The row of pass p, drawn from the list as that pass left it.
-void writePassRow(const Layout& layout, const Pass& p, const int* row, const int* tags, int N,
-                  KeyStyle keys)
+// The looks of the cells as the style names them.
+PlainText lookClass(CellLook look)
 {
-    const int r = 1 + p.i;
-    const long long y = Layout::baselineY(r);
-    markupLine("<g class=\"pass-row\">");
-    textLine(layout.iX(), y, "index", p.i);
-    textLine(layout.jX(), y, "index", p.j);
-    textLine(layout.comparesX(), y, "count", p.compares);
-    textLine(layout.swapsX(), y, "count", p.swaps);
+    switch (look) {
+    case CellLook::Key:
+        return "key";
+    case CellLook::Moved:
+        return "moved";
+    case CellLook::Start:
+        return "start";
+    case CellLook::Still:
+    case CellLook::Blank:
+        break;
+    }
+    return "still";
+}
+
+// The row the replay holds: the start row, or the row of a pass, drawn from
+// the list as that pass left it.
+void writeRow(const Layout& layout, const RowReplay& replay, int N)
+{
+    const Pass& p = replay.shownPass();
+    const long long y = Layout::baselineY(1 + p.i);
+    if (p.i == 0) {
+        markupLine("<g class=\"start-row\">");
+    } else {
+        markupLine("<g class=\"pass-row\">");
+        textLine(layout.iX(), y, "index", p.i);
+        textLine(layout.jX(), y, "index", p.j);
+        textLine(layout.comparesX(), y, "count", p.compares);
+        textLine(layout.swapsX(), y, "count", p.swaps);
+    }
     for (int k = 0; k < N; ++k) {
-        const bool moved = k > p.j && k <= p.i;
-        const PlainText look = k == p.j ? PlainText("key")
-                               : moved  ? PlainText("moved")
-                                        : PlainText("still");
-        textLine(layout.cellX(k), y, look, keyText(row[k], tags == nullptr ? 0 : tags[k], keys));
+        const Cell cell = replay.cell(k, Sheet::Trace);
+        textLine(layout.cellX(k), y, lookClass(cell.look), cell.key);
     }
     markupLine("</g>");
 }
 
 } // namespace
 
-bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle keys, const int* tags)
+bool writePassSvg(const PassRecord& record)
 {
+    const int N = record.N;
     if (N < 1 || N > maxPictureNumbers) {
         return false;
     }
-    // The heading needs the totals, so the sort runs first; each row is
-    // then replayed from the start list, as the pass moved its key.
-    int start[maxPictureNumbers];
-    std::copy(a, a + N, start);
-    Pass passes[maxPictureNumbers];
-    long long compares = 0;
-    long long swaps = 0;
-    for (int i = 1; i < N; ++i) {
-        passes[i] = runPass(a, i, order);
-        compares += passes[i].compares;
-        swaps += passes[i].swaps;
-    }
-
-    const Layout layout(start, N, keys, tags);
-    Words heading;
-    if (keys.letters) {
-        heading.addCount(N, "letter", "letters");
-    } else {
-        heading.addCount(N, "number", "numbers");
-    }
-    heading.add(order == Order::descending ? PlainText(" sorted into descending order: ")
-                                           : PlainText(" sorted into ascending order: "));
-    heading.addCount(compares, "compare", "compares");
-    heading.add(", ");
-    heading.addCount(swaps, "swap", "swaps");
-    heading.add(", ");
-    heading.addCount(inversions, "inversion", "inversions");
-    const long long width = layout.width(std::max(heading.columns(), legendColumns()));
+    const Layout layout(record);
+    // Fixed words and decimal integers alone: no markup.
+    const HeadingWords heading = HeadingWords::of(record, Sheet::Trace);
+    const auto headingColumns = static_cast<int>(heading.length());
+    const long long width = layout.width(std::max(headingColumns, legendColumns()));
     const long long height = layout.height();
 
     beginDocument();
@@ -402,19 +356,17 @@ bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle key
     writeInteger(height);
     writeText(R"(">)");
     endLine();
-    writeText("<title>Insertion sort of ");
-    writeInteger(N);
-    writeText(keys.letters ? (N == 1 ? " letter" : " letters") : (N == 1 ? " number" : " numbers"));
-    writeText(" into ");
-    writeText(orderWord(order));
-    writeText(" order, pass by pass</title>");
+    const HeadingWords title = HeadingWords::titleOf(record);
+    writeText("<title>");
+    writeBytes(title.text(), title.length());
+    writeText("</title>");
     endLine();
-    writeDescription(start, tags, N, order, keys);
+    writeDescription(record);
     writeStyle();
     rectLine(0, 0, width, height, "#ffffff");
 
     openText(margin, margin + baseline, "heading");
-    heading.write();
+    writeBytes(heading.text(), heading.length());
     writeText("</text>");
     endLine();
     writeLegend();
@@ -438,31 +390,16 @@ bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle key
     }
     markupLine("</g>");
 
-    markupLine("<g class=\"start-row\">");
-    for (int k = 0; k < N; ++k) {
-        textLine(layout.cellX(k),
-                 Layout::baselineY(1),
-                 "start",
-                 keyText(start[k], tags == nullptr ? 0 : tags[k], keys));
-    }
-    markupLine("</g>");
-
-    int row[maxPictureNumbers];
-    std::copy(start, start + N, row);
-    int rowTags[maxPictureNumbers] = {};
-    if (tags != nullptr) {
-        std::copy(tags, tags + N, rowTags);
-    }
+    RowReplay replay(record);
+    writeRow(layout, replay, N);
     for (int i = 1; i < N && !outputLost(); ++i) {
-        const Pass& p = passes[i];
-        std::rotate(row + p.j, row + p.i, row + p.i + 1);
-        followPass(rowTags, p.i, p.j);
-        writePassRow(layout, p, row, tags == nullptr ? nullptr : rowTags, N, keys);
+        replay.forward();
+        writeRow(layout, replay, N);
     }
 
     markupLine("<g class=\"totals-row\">");
-    textLine(layout.comparesX(), Layout::baselineY(N + 1), "total", compares);
-    textLine(layout.swapsX(), Layout::baselineY(N + 1), "total", swaps);
+    textLine(layout.comparesX(), Layout::baselineY(N + 1), "total", record.compares);
+    textLine(layout.swapsX(), Layout::baselineY(N + 1), "total", record.swaps);
     markupLine("</g>");
     markupLine("</svg>");
     endDocument();

@@ -27,16 +27,13 @@
 // (numbers, ASCII letters, tags of letters or digits), so nothing in it needs
 // escaping, and its bytes depend on the keys and options alone.
 
-#include "core/keys.h"
-#include "core/order.h"
+#include "core/pass_record.h"
 
 // The most numbers a picture holds: a wider one cannot be read.
 constexpr int maxPictureNumbers = 100;
 
-// Sorts a[0..N-1] with the counted sort into the order and writes the
-// picture of its passes through the output layer, as one document;
-// inversions are those of the input, for the heading; the keys are shown in
-// the style, with tags[k] of the input order (null for none). Writes nothing and
-// returns false when N is not within 1..maxPictureNumbers; stops at the
-// first failed write and returns false then. Costs O(N^2) time and O(N) memory.
-bool writePassSvg(int* a, int N, long long inversions, Order order, KeyStyle keys, const int* tags);
+// Writes the picture of the recorded sort through the output layer, as one
+// document. Writes nothing and returns false when the record's N is not
+// within 1..maxPictureNumbers; stops at the first failed write and returns
+// false then. Costs O(N^2) time and O(N) memory.
+bool writePassSvg(const PassRecord& record);

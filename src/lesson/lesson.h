@@ -2,13 +2,14 @@
 
 // The pass table of a lesson, as the screen shows it: the head, the rows of
 // passes 1 to shown(), and the prompt's line under them. The lesson moves
-// it back and forth; the sort runs once all the same. Each pass is run, and
-// counted, the first time its row is wanted, and recorded; its row is made
-// again from the record whenever it is wanted after that, and taking it off
-// the screen undoes it on the list. So the rows, the totals and the counts
-// are those of a run without the lesson, whatever the keys were, and the
-// memory is a Pass a pass, not the text of the rows.
+// it back and forth over the record of the one sort: a row is made again
+// from the record whenever it is wanted, and taking it off the screen
+// replays it backwards. So the rows, the totals and the counts are those of
+// a run without the lesson, whatever the keys were, and the memory is the
+// record's, not the text of the rows.
 
+#include "core/pass_record.h"
+#include "core/pass_replay.h"
 #include "table/pass_table.h"
 
 enum class LessonEnd {
@@ -19,26 +20,29 @@ enum class LessonEnd {
 
 class LessonTable {
 public:
-    // Writes the head of the table of a[0..N-1], N from 1 to
-    // maxNumbers. The list is the lesson's: as pass shown() left it, and so
-    // are the style's tags, if any.
-    LessonTable(int* a, int N, const TableStyle& style);
+    // Writes the head of the record's table, N from 1 to maxNumbers. The
+    // record must outlive the lesson.
+    LessonTable(const PassRecord& record, const TableStyle& style);
 
     [[nodiscard]] int shown() const
     {
-        return shown_;
+        return replay_.pass();
     }
     [[nodiscard]] int passes() const
     {
-        return N_ - 1;
+        return record_.N - 1;
     }
-    [[nodiscard]] const int* list() const
+    // The list as pass shown() left it, with its tags.
+    [[nodiscard]] const RowReplay& list() const
     {
-        return a_;
+        return replay_;
     }
 
-    // Pass shown() + 1, run now if it never was; the list stays as it is.
-    const Pass& upcoming();
+    // Pass shown() + 1.
+    [[nodiscard]] const Pass& upcoming() const
+    {
+        return record_.passes[shown() + 1];
+    }
 
     // Rows up to that of pass `pass`, or back to it: the rows after it taken
     // off the screen, every line of them.
@@ -48,13 +52,7 @@ public:
     void finish();
 
 private:
-    void forwardOne();
-
-    int* a_;
-    int N_;
-    Order order_;
-    int* tags_; // the style's, moved with their keys; null without tags
+    const PassRecord& record_;
     PassTable table_;
-    int shown_ = 0;
-    int ran_ = 0;
+    RowReplay replay_;
 };

@@ -3,10 +3,10 @@
 // A prompt of a lesson being made: text and numbers put together in a
 // buffer of a fixed size, which cuts what does not fit rather than grow.
 
+#include "common/decimal.h"
 #include "core/keys.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstring>
 
@@ -19,10 +19,8 @@ public:
 
     PromptLine& operator<<(long long value)
     {
-        constexpr std::size_t integerRoom = 24; // a sign and 19 digits, and a margin
-        char digits[integerRoom];
-        const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-        return append(digits, static_cast<std::size_t>(end - digits));
+        const DecimalText digits = decimalText(value);
+        return append(digits.text, static_cast<std::size_t>(digits.length));
     }
 
     PromptLine& operator<<(int value)

@@ -1,6 +1,8 @@
 #include "lesson/quiz.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
+#include "common/run_limits.h"
 #include "lesson/lesson_keys.h"
 #include "lesson/lesson_terminal.h"
 
@@ -124,14 +126,15 @@ void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int a
 
 void writeScore(PromptLine& line, int first, int second, int asked)
 {
-    line << "You placed " << first << " of " << asked << (asked == 1 ? " key" : " keys")
+    line << "You placed " << first << " of " << asked << " " << plural(asked, "key", "keys")
          << " at the first try and " << second << " at the second.";
 }
 
-LessonEnd runQuiz(int* a, int N, const TableStyle& style)
+LessonEnd runQuiz(const PassRecord& record, const TableStyle& style)
 {
-    LessonTable table(a, N, style);
-    const QuizList list{table.list(), style.tags, style.keys, style.order};
+    LessonTable table(record, style);
+    // The replay's list and tags, which the table moves as it goes.
+    const QuizList list{table.list().row(), table.list().tags(), record.keys, record.order};
     KeyDecoder keys(endOfFileByte());
     int first = 0;
     int second = 0;

@@ -49,5 +49,5 @@ void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int a
 // second, of `asked` keys.
 void writeScore(PromptLine& line, int first, int second, int asked);
 
-// The table of a[0..N-1] as a quiz.
-LessonEnd runQuiz(int* a, int N, const TableStyle& style);
+// The table of the recorded sort as a quiz.
+LessonEnd runQuiz(const PassRecord& record, const TableStyle& style);

@@ -1,6 +1,7 @@
 #include "lesson/step.h"
 
 #include "common/output.h"
+#include "common/run_limits.h"
 #include "lesson/lesson_keys.h"
 #include "lesson/lesson_terminal.h"
 #include "lesson/prompt_line.h"
@@ -167,9 +168,9 @@ int playMilliseconds(const char* seconds)
     return static_cast<int>(std::lround(value * perSecond));
 }
 
-LessonEnd runStepLesson(int* a, int N, const TableStyle& style, int playMilliseconds)
+LessonEnd runStepLesson(const PassRecord& record, const TableStyle& style, int playMilliseconds)
 {
-    LessonTable table(a, N, style);
+    LessonTable table(record, style);
     KeyDecoder keys(endOfFileByte());
     Steps steps;
     steps.play = playMilliseconds;

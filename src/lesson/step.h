@@ -32,6 +32,6 @@ constexpr int playSlowest = 60000;
 // text.
 int playMilliseconds(const char* seconds);
 
-// The table of a[0..N-1] as a lesson; playMilliseconds is 0 for --step,
-// or the wait of --play.
-LessonEnd runStepLesson(int* a, int N, const TableStyle& style, int playMilliseconds);
+// The table of the recorded sort as a lesson; playMilliseconds is 0 for
+// --step, or the wait of --play.
+LessonEnd runStepLesson(const PassRecord& record, const TableStyle& style, int playMilliseconds);

@@ -2,6 +2,7 @@
 
 #include "common/output.h"
 #include "core/insertion_sort.h"
+#include "core/keys.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ void writeRealLine(const char* label, double value)
 
 } // namespace
 
-bool reportResults(const int* arr, int N, Order order)
+bool reportResults(const int* arr, int N, Order order, long long compares, long long swaps)
 {
     // Wide enough that no figure overflows, whatever N.
     const long long n = N;
@@ -28,8 +29,8 @@ bool reportResults(const int* arr, int N, Order order)
     writeLine("N^2 = ", n * n);
     writeLine("(N-1)^2 = ", (n - 1) * (n - 1));
     writeLine("N(N-1)/2 = ", n * (n - 1) / 2);
-    writeLine("Number of compares = ", compareCount);
-    writeLine("Number of swaps = ", swapCount);
+    writeLine("Number of compares = ", compares);
+    writeLine("Number of swaps = ", swaps);
 
     const bool sorted = isInOrder(arr, N, order);
     if (!sorted) {
@@ -39,4 +40,18 @@ bool reportResults(const int* arr, int N, Order order)
         endLine();
     }
     return sorted;
+}
+
+Verdict writeResults(const PassRecord& record, const int* sorted, const int* tags)
+{
+    Verdict verdict{};
+    verdict.sorted = reportResults(sorted, record.N, record.order, record.compares, record.swaps);
+    writeLine("Inversions (pairs out of order) = ", record.inversions);
+    verdict.stable = tags == nullptr || tagsInInputOrder(sorted, tags, record.N);
+    if (tags != nullptr) {
+        writeText(verdict.stable ? "Equal keys in input order: yes"
+                                 : "Equal keys in input order: no");
+        endLine();
+    }
+    return verdict;
 }

@@ -1,7 +1,9 @@
 #include "table/explain.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 #include "core/pass_record.h"
+#include "core/pass_replay.h"
 #include "core/pass_steps.h"
 
 #include <cstddef>
@@ -23,7 +25,7 @@ public:
     }
     Sentence& operator<<(long long value)
     {
-        return *this << decimalText(value);
+        return *this << numberText(value);
     }
 
     // The sentence as lines no wider than width (any, for 0): broken at the
@@ -72,11 +74,6 @@ KeyText keyOf(const int* after, const int* afterTags, int slot, const ExplainSty
     return keyText(after[slot], afterTags == nullptr ? 0 : afterTags[slot], style.keys);
 }
 
-const char* plural(long long count, const char* one, const char* many)
-{
-    return count == 1 ? one : many;
-}
-
 } // namespace
 
 void writePassSentences(const int* after, const int* afterTags, const Pass& p,
@@ -122,16 +119,15 @@ void writePassLine(const int* after, const int* afterTags, const Pass& p, const 
     line.write(style.width);
 }
 
-bool writeExplainedSort(int* a, int* tags, int N, const ExplainStyle& style)
+bool writeExplainedSort(const PassRecord& record, int width)
 {
+    const ExplainStyle style{record.order, record.keys, width};
     endLine();
-    for (int i = 1; i < N && !outputLost(); ++i) {
-        const Pass p = runPass(a, i, style.order);
-        if (tags != nullptr) {
-            followPass(tags, p.i, p.j);
-        }
-        writePassLine(a, tags, p, style);
-        writePassSentences(a, tags, p, style);
+    RowReplay replay(record);
+    for (int i = 1; i < record.N && !outputLost(); ++i) {
+        replay.forward();
+        writePassLine(replay.row(), replay.tags(), replay.shownPass(), style);
+        writePassSentences(replay.row(), replay.tags(), replay.shownPass(), style);
     }
     return !outputLost();
 }

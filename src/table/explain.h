@@ -18,6 +18,7 @@
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass.h"
+#include "core/pass_record.h"
 
 // How the sentences are written: the keys as the table shows them, the
 // order's words, and the width a line may take (0 for any): a sentence
@@ -40,8 +41,7 @@ void writePassSentences(const int* after, const int* afterTags, const Pass& p,
 void writePassLine(const int* after, const int* afterTags, const Pass& p,
                    const ExplainStyle& style);
 
-// -q --explain: sorts a[0..N-1] (N from 1 to maxNumbers) with the counted
-// sort, with no table: after an empty line, each pass's line and its
-// sentences; its tags (null for none) move with their keys. Stops at once
-// when output is lost, and returns false then.
-bool writeExplainedSort(int* a, int* tags, int N, const ExplainStyle& style);
+// -q --explain: the recorded sort with no table: after an empty line, each
+// pass's line and its sentences, the lines no wider than width (0 for any).
+// Stops at once when output is lost, and returns false then.
+bool writeExplainedSort(const PassRecord& record, int width);

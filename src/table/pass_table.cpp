@@ -1,16 +1,16 @@
 #include "table/pass_table.h"
 
-#include "table/explain.h"
-
+#include "common/decimal.h"
 #include "common/output.h"
-#include "core/insertion_sort.h"
+#include "common/run_limits.h"
 #include "core/keys.h"
 #include "core/pass_record.h"
+#include "core/pass_replay.h"
 #include "core/variants.h"
+#include "table/explain.h"
 #include "table/fold.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -23,16 +23,6 @@ constexpr int widestCell = keyTextRoom + 2;
 
 // Room for any long long in decimal: a sign and 19 digits, and a margin.
 constexpr std::size_t integerRoom = 24;
-
-// value as written in decimal, its minus sign included.
-struct Decimal {
-    explicit Decimal(long long value)
-        : length(static_cast<int>(std::to_chars(text, text + sizeof text, value).ptr - text))
-    {
-    }
-    char text[integerRoom];
-    int length;
-};
 
 // text[0..length) right-aligned in [at, at + width). The widths are made to
 // fit every text a table can hold, so a text too wide is a fault of theirs:
@@ -48,7 +38,7 @@ void putRight(char* at, int width, const char* text, int length)
 
 void putRight(char* at, int width, long long value)
 {
-    const Decimal digits(value);
+    const DecimalText digits = decimalText(value);
     putRight(at, width, digits.text, digits.length);
 }
 
@@ -110,18 +100,6 @@ private:
     char text_[room] = {};
 };
 
-// The keys of the list as they stand, as the cells show them.
-struct ShownKeys {
-    const int* values;
-    const int* tags; // null without tags
-    KeyStyle style;
-
-    [[nodiscard]] KeyText at(int k) const
-    {
-        return keyText(values[k], tags == nullptr ? 0 : tags[k], style);
-    }
-};
-
 // The cells of a row, laid out once and then brought up to date pass by
 // pass: only the cells of the span a pass changed are touched, and of a span
 // and the cells around it, whichever is fewer are moved. The cells live in a
@@ -174,7 +152,7 @@ public:
     // other. The cells that moved carried their marks along, so only where
     // the two spans differ is a mark set or cleared: a pass costs its
     // difference from the one before, not its span. a is the list after p.
-    void remark(const Pass& last, const Pass& p, const ShownKeys& keys)
+    void remark(const Pass& last, const Pass& p, const RowReplay& keys)
     {
         // The marks of last now stand on [last.j+1, j-1] (left of p's span,
         // not moved: cleared) and on [max(last.j+1, j)+1, last.i+1] (moved
@@ -190,16 +168,16 @@ public:
         }
         // The last key's cell loses its brackets where it now stands.
         const int lastKey = last.j < p.j ? last.j : last.j + 1;
-        putPlain(lastKey, keys.at(lastKey), last.j < p.j ? ' ' : '>');
+        putPlain(lastKey, keys.keyAt(lastKey), last.j < p.j ? ' ' : '>');
     }
 
     // The row of pass p laid out afresh from the keys it left, after: the
     // same cells that insert() and remark() bring it to, at a cost of N.
     // The keys it passed are marked, one gap apart.
-    void layOut(const ShownKeys& after, const Pass& p)
+    void layOut(const RowReplay& after, const Pass& p)
     {
         for (int k = 0; k < N_; ++k) {
-            putPlain(k, after.at(k));
+            putPlain(k, after.keyAt(k));
         }
         if (p.h == 1) {
             markSpan(p.j + 1, p.i + 1);
@@ -208,25 +186,25 @@ public:
                 markSpan(k, k + 1);
             }
         }
-        putKey(p.j, after.at(p.j));
+        putKey(p.j, after.keyAt(p.j));
     }
 
     // The row of the sentinel pass, laid out from the keys it left, after,
     // the key at k having come from from[k]: the key at 0, and each key it
     // passed, which came from the slot to its left, marked.
-    void layOutSentinel(const ShownKeys& after, const int* from)
+    void layOutSentinel(const RowReplay& after, const int* from)
     {
         for (int k = 0; k < N_; ++k) {
-            putPlain(k, after.at(k), from[k] == k - 1 ? '>' : ' ');
+            putPlain(k, after.keyAt(k), from[k] == k - 1 ? '>' : ' ');
         }
-        putKey(0, after.at(0));
+        putKey(0, after.keyAt(0));
     }
 
     // After pass i put its key at j, cells j..i-1 stand one cell further
     // right, as their values do, and the key's cell is drawn at j. Either
     // those cells move right, or the row slides one cell left and the cells
     // before j and after i move back: whichever moves fewer.
-    void insert(int j, int i, const KeyText& key)
+    void insert(int i, int j, const KeyText& key)
     {
         const int span = i - j;
         const int around = j + (N_ - 1 - i);
@@ -358,7 +336,9 @@ const char* cellColour(const Pass& p, const int* sentinelFrom, int k)
         return boldRed;
     case CellLook::Moved:
         return nullptr;
+    case CellLook::Start:
     case CellLook::Still:
+    case CellLook::Blank:
         break;
     }
     return grey;
@@ -414,56 +394,36 @@ const char* titleOf(Variant variant)
 {
     switch (variant) {
     case Variant::shift:
-        return "\nPass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
+        return tableLegend;
     case Variant::exchange:
-        return "\nExchange: pass i exchanges a[i] with each neighbour it goes before, down to "
+        return "Exchange: pass i exchanges a[i] with each neighbour it goes before, down to "
                "a[j]: [k] is that key, k> moved one place right";
     case Variant::binary:
-        return "\nBinary insertion: pass i finds a[j] for a[i] by binary search and inserts it "
+        return "Binary insertion: pass i finds a[j] for a[i] by binary search and inserts it "
                "there: [k] is that key, k> moved one place right";
     case Variant::sentinel:
-        return "\nSentinel: pass s brings the first key of the order to a[0] by exchanges, then "
+        return "Sentinel: pass s brings the first key of the order to a[0] by exchanges, then "
                "pass i inserts a[i] at a[j] with no test of the front: [k] is the key, k> moved "
                "one place right";
     case Variant::shell:
         break;
     }
-    return "\nShell sort: at gap h, pass i inserts a[i] at a[j] among a[i-h], a[i-2h], ...: [k] "
+    return "Shell sort: at gap h, pass i inserts a[i] at a[j] among a[i-h], a[i-2h], ...: [k] "
            "is that key, k> moved h places right";
-}
-
-// The sentinel pass's places: where each key stood before it, identity to
-// begin with; static, as the table's cells are.
-int* sentinelPlaces(int N)
-{
-    static int places[maxNumbers];
-    for (int k = 0; k < N; ++k) {
-        places[k] = k;
-    }
-    return places;
-}
-
-// The tags after the sentinel pass, which took the key of from[k] to k.
-void gatherTags(int* tags, const int* from, int N)
-{
-    static int before[maxNumbers];
-    std::copy(tags, tags + N, before);
-    for (int k = 0; k < N; ++k) {
-        tags[k] = before[from[k]];
-    }
 }
 
 } // namespace
 
-PassTable::PassTable(const int* a, int N, const TableStyle& style)
-    : widths_(tableWidths(a, N, style.keys, style.tags)), variant_(style.variant), N_(N),
-      keys_(style.keys), tags_(style.tags), colour_(style.colour),
-      fold_(tableFold(widths_, N, style.width, style.variant == Variant::shell)), first_(N)
+PassTable::PassTable(const PassRecord& record, const TableStyle& style)
+    : record_(record), widths_(tableWidths(record.start, record.N, record.keys, record.tags)),
+      variant_(record.variant), N_(record.N), colour_(style.colour),
+      fold_(tableFold(widths_, N_, style.width, record.variant == Variant::shell)), first_(N_)
 {
 }
 
-void PassTable::writeHead(const int* a)
+void PassTable::writeHead()
 {
+    writeText("\n");
     writeText(titleOf(variant_));
     endLine();
 
@@ -476,28 +436,31 @@ void PassTable::writeHead(const int* a)
     writeCells(row, N_, fold_, left, nullptr, nullptr);
 
     left.write(nullptr, nullptr, nullptr, nullptr, nullptr);
-    const ShownKeys keys{a, tags_, keys_};
     for (int k = 0; k < N_; ++k) {
-        row.putPlain(k, keys.at(k));
+        row.putPlain(k, startKey(record_, k));
     }
     writeCells(row, N_, fold_, left, nullptr, nullptr);
     // The start row as if a pass 0 had left it: key 0 in slot 0, nothing moved.
     last_ = Pass{0, 0, 0, 0, 1, PassKind::insert};
 }
 
-void PassTable::writeRow(const int* after, const Pass& p)
+void PassTable::writeRow(const RowReplay& replay)
 {
+    const Pass& p = replay.shownPass();
+    if (p.kind == PassKind::sentinel) {
+        writeSentinelRow(replay);
+        return;
+    }
     Cells row(N_, widths_.value, first_);
-    const ShownKeys keys{after, tags_, keys_};
     // Only a pass one place on from the last, both over neighbours, brings
     // the cells up to date by the span it changed.
     const bool follows =
         p.h == 1 && last_.h == 1 && last_.kind == PassKind::insert && p.i == last_.i + 1;
     if (follows) {
-        row.insert(p.j, p.i, keys.at(p.j));
-        row.remark(last_, p, keys);
+        row.insert(p.i, p.j, replay.keyAt(p.j));
+        row.remark(last_, p, replay);
     } else {
-        row.layOut(keys, p);
+        row.layOut(replay, p);
     }
     last_ = p;
     LeftPart left(widths_, variant_ == Variant::shell);
@@ -505,19 +468,22 @@ void PassTable::writeRow(const int* after, const Pass& p)
     writeCells(row, N_, fold_, left, colour_ ? &p : nullptr, nullptr);
 }
 
-void PassTable::writeSentinelRow(const int* after, const Pass& p, const int* from)
+void PassTable::writeSentinelRow(const RowReplay& replay)
 {
+    const Pass& p = replay.shownPass();
+    const int* const from = record_.sentinelFrom;
     Cells row(N_, widths_.value, first_);
-    row.layOutSentinel(ShownKeys{after, tags_, keys_}, from);
+    row.layOutSentinel(replay, from);
     last_ = p;
     LeftPart left(widths_, variant_ == Variant::shell);
     left.write(nullptr, "s", p.j, p.compares, p.swaps);
     writeCells(row, N_, fold_, left, colour_ ? &p : nullptr, from);
 }
 
-void PassTable::writeTotals(long long compares, long long swaps) const
+void PassTable::writeTotals() const
 {
-    LeftPart(widths_, variant_ == Variant::shell).write(nullptr, nullptr, nullptr, compares, swaps);
+    LeftPart(widths_, variant_ == Variant::shell)
+        .write(nullptr, nullptr, nullptr, record_.compares, record_.swaps);
     endLine();
 }
 
@@ -537,52 +503,33 @@ int PassTable::screenLines(const Pass& p, int screen) const
     return lines;
 }
 
-bool writePassTable(int* a, int N, const TableStyle& style)
+bool writePassTable(const PassRecord& record, const TableStyle& style)
 {
-    if (N < 1 || N > maxNumbers) {
+    if (record.N < 1) {
         return false;
     }
-    PassTable table(a, N, style);
-    table.writeHead(a);
-    long long compares = 0;
-    long long swaps = 0;
-    // The sentinel pass's row marks the keys it passed, which the places
-    // they stood in before it show: its sort moves those, and the tags are
-    // brought after them.
-    int* const places = style.variant == Variant::sentinel ? sentinelPlaces(N) : nullptr;
-    int* const with = places != nullptr ? places : style.tags;
-    VariantSort sort(style.variant, N, style.order);
-    Pass p{0, 0, 0, 0, 1, PassKind::insert};
-    while (!outputLost() && sort.next(a, with, p)) {
-        compares += p.compares;
-        swaps += p.swaps;
-        const bool tagsApart = places != nullptr && style.tags != nullptr;
-        // Only the sentinel variant, whose places are kept, makes a sentinel pass.
-        if (p.kind == PassKind::sentinel && places != nullptr) {
-            if (tagsApart) {
-                gatherTags(style.tags, places, N);
-            }
-            table.writeSentinelRow(a, p, places);
-            continue;
-        }
-        if (tagsApart) {
-            followInsert(style.tags, p);
-        }
-        table.writeRow(a, p);
-        if (style.explain) {
-            writePassSentences(
-                a, style.tags, p, ExplainStyle{style.order, style.keys, style.width});
+    PassTable table(record, style);
+    table.writeHead();
+    RowReplay replay(record);
+    for (int k = 1; k <= record.passCount && !outputLost(); ++k) {
+        replay.forward();
+        table.writeRow(replay);
+        if (style.explain && replay.shownPass().kind == PassKind::insert) {
+            writePassSentences(replay.row(),
+                               replay.tags(),
+                               replay.shownPass(),
+                               ExplainStyle{record.order, record.keys, style.width});
         }
     }
-    table.writeTotals(compares, swaps);
+    table.writeTotals();
     return !outputLost();
 }
 
-int linesPerRow(const int* a, int N, const TableStyle& style)
+int linesPerRow(const PassRecord& record, const TableStyle& style)
 {
-    return tableFold(tableWidths(a, N, style.keys, style.tags),
-                     N,
+    return tableFold(tableWidths(record.start, record.N, record.keys, record.tags),
+                     record.N,
                      style.width,
-                     style.variant == Variant::shell)
+                     record.variant == Variant::shell)
         .lines;
 }

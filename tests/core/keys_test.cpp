@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "core/keys.h"
+#include "core/pass_replay.h"
 #include "support/case_table.h"
 #include "support/stdout_capture.h"
 
@@ -80,11 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FollowPass, RotatesTheSpanOfThePass)
 {
     std::vector<int> tags{1, 2, 3, 4, 5};
-    followPass(tags.data(), 3, 1);
+    replayPass(tags.data(), Pass{3, 1, 0, 0, 1, PassKind::insert});
     EXPECT_EQ(tags, (std::vector<int>{1, 4, 2, 3, 5}));
-    followPass(tags.data(), 4, 4);
+    replayPass(tags.data(), Pass{4, 4, 0, 0, 1, PassKind::insert});
     EXPECT_EQ(tags, (std::vector<int>{1, 4, 2, 3, 5}));
-    followPass(tags.data(), 4, 0);
+    replayPass(tags.data(), Pass{4, 0, 0, 0, 1, PassKind::insert});
     EXPECT_EQ(tags, (std::vector<int>{5, 1, 4, 2, 3}));
 }
 

@@ -12,6 +12,7 @@
 #include "core/inversions.h"
 #include "core/keys.h"
 #include "core/pass_record.h"
+#include "core/pass_replay.h"
 #include "core/variants.h"
 #include "support/counters.h"
 #include "support/drawn_list.h"
@@ -101,7 +102,7 @@ TEST(Variants, TheRecordReplaysTheModelsRowsAndTagsAndKnowsWhetherItWasStable)
                 std::vector<int> a = input;
                 const int N = static_cast<int>(a.size());
                 const PassRecord record =
-                    recordVariantPasses(variant, a.data(), N, 0, order, style, tags.data());
+                    recordVariantPasses(variant, a.data(), tags.data(), N, 0, order, style);
                 ASSERT_EQ(record.passCount, static_cast<int>(model.size()));
                 EXPECT_EQ(record.variant, variant);
                 EXPECT_TRUE(record.sorted);
@@ -115,7 +116,7 @@ TEST(Variants, TheRecordReplaysTheModelsRowsAndTagsAndKnowsWhetherItWasStable)
                     ASSERT_EQ(p.j, m.j) << "pass " << k;
                     ASSERT_EQ(p.h, m.h) << "pass " << k;
                     compares += p.compares;
-                    replay.advance(k);
+                    replay.forward();
                     for (int at = 0; at < N; ++at) {
                         const auto& element = m.row[static_cast<std::size_t>(at)];
                         ASSERT_EQ(replay.row()[at], element.first) << "pass " << k;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "lesson/lesson_keys.h"
 #include "support/case_table.h"
 #include "support/drawn_list.h"
+#include "support/recorded_table.h"
 #include "support/run_program.h"
 #include "support/stdout_capture.h"
 #include "table/pass_table.h"
@@ -21,10 +23,9 @@
 namespace {
 
 // The lines of the plain table of input, as writePassTable writes them.
-std::vector<std::string> plainTable(std::vector<int> input, const TableStyle& style)
+std::vector<std::string> plainTable(std::vector<int> input, const TableCase& style)
 {
-    return lines(
-        flushedBy([&] { writePassTable(input.data(), static_cast<int>(input.size()), style); }));
+    return lines(tableText(std::move(input), style));
 }
 
 // The columns a row fills: its bytes less the colours' escapes.
@@ -63,51 +64,51 @@ void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt199
                           int width = 0)
 {
     const int N = static_cast<int>(input.size());
-    TableStyle style;
+    TableCase style;
     style.colour = colour;
     style.width = width;
     const std::vector<std::string> plain = plainTable(input, style);
-    std::vector<int> a = input;
-    std::vector<Pass> record(1);
-    for (int i = 1; i < N; ++i) {
-        record.push_back(runPass(a.data(), i, style.order));
-    }
-    PassTable table(input.data(), N, style);
+    const RecordedSort sort(input, style);
+    PassTable table(sort.record(), style.style());
     // After the empty line and the title, the header and the start row,
     // which take as many lines as a pass row.
-    const std::size_t headLines = lines(flushedBy([&] { table.writeHead(input.data()); })).size();
+    const std::size_t headLines = lines(flushedBy([&] { table.writeHead(); })).size();
     const std::size_t perRow = (headLines - 2) / 2;
 
-    int at = N - 1; // the list is as pass `at` left it
+    RowReplay replay(sort.record());
+    while (replay.pass() < N - 1) {
+        replay.forward();
+    }
     for (int step = 0; step < 3 * N; ++step) {
+        const int at = replay.pass(); // the list is as pass `at` left it
         const int to = 1 + static_cast<int>(random() % static_cast<unsigned>(std::max(1, N - 1)));
         const bool inTurn = step % 2 == 0 && at + 1 < N;
         const int target = inTurn ? at + 1 : to;
-        while (at > target) {
-            undoPass(a.data(), record[static_cast<std::size_t>(at--)]);
+        while (replay.pass() > target) {
+            replay.back();
         }
-        while (at < target) {
-            replayPass(a.data(), record[static_cast<std::size_t>(++at)]);
+        while (replay.pass() < target) {
+            replay.forward();
         }
-        const Pass& p = record[static_cast<std::size_t>(at)];
-        const std::string row = flushedBy([&] { table.writeRow(a.data(), p); });
+        const Pass& p = replay.shownPass();
+        const std::string row = flushedBy([&] { table.writeRow(replay); });
         // The empty line, the title, the header, the start row, then a row
         // a pass.
         std::string want;
         for (std::size_t line = 0; line < perRow; ++line) {
-            want += plain[2 + (1 + static_cast<std::size_t>(at)) * perRow + line] + "\n";
+            want += plain[2 + (1 + static_cast<std::size_t>(target)) * perRow + line] + "\n";
         }
-        ASSERT_EQ(row, want) << "pass " << at << " at step " << step;
+        ASSERT_EQ(row, want) << "pass " << target << " at step " << step;
         const int widest = columnsOf(lines(row).front());
         for (const int screen : {1000000, widest, widest - 1, widest / 2, 7, 1}) {
             EXPECT_EQ(table.screenLines(p, screen), screenLinesOf(row, screen))
-                << "pass " << at << " on a screen " << screen << " wide";
+                << "pass " << target << " on a screen " << screen << " wide";
         }
     }
-    while (at > 0) {
-        undoPass(a.data(), record[static_cast<std::size_t>(at--)]);
+    while (replay.pass() > 0) {
+        replay.back();
     }
-    EXPECT_EQ(a, input);
+    EXPECT_EQ(std::vector<int>(replay.row(), replay.row() + N), input);
 }
 
 TEST(LessonRows, AreThePlainRowsInAnyOrder)

@@ -34,7 +34,11 @@ TEST_P(ReportResultsTest, WritesTheBlockThenTheVerdict)
 
     bool answer = !c.descending;
     const std::string written = flushedBy([&] {
-        answer = reportResults(c.arr.data(), static_cast<int>(c.arr.size()), Order::descending);
+        answer = reportResults(c.arr.data(),
+                               static_cast<int>(c.arr.size()),
+                               Order::descending,
+                               compareCount,
+                               swapCount);
     });
 
     EXPECT_EQ(written, std::string("\nResults:\n") + c.figures + counts + verdict);
@@ -97,13 +101,13 @@ TEST(ReportResults, AscendingOrderIsCheckedAndNamed)
     const std::vector<int> up{1, 2, 3};
     const std::vector<int> down{3, 2, 1};
     bool answer = false;
-    const std::string sorted =
-        flushedBy([&] { answer = reportResults(up.data(), 3, Order::ascending); });
+    const std::string sorted = flushedBy(
+        [&] { answer = reportResults(up.data(), 3, Order::ascending, compareCount, swapCount); });
     EXPECT_TRUE(answer);
     EXPECT_EQ(sorted.find("ERROR"), std::string::npos) << sorted;
 
-    const std::string unsorted =
-        flushedBy([&] { answer = reportResults(down.data(), 3, Order::ascending); });
+    const std::string unsorted = flushedBy(
+        [&] { answer = reportResults(down.data(), 3, Order::ascending, compareCount, swapCount); });
     EXPECT_FALSE(answer);
     const std::string verdict = "ERROR: it looks like that array is not in ascending order!\n";
     ASSERT_GE(unsorted.size(), verdict.size());

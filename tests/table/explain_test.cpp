@@ -1,4 +1,5 @@
 #include "core/pass.h"
+#include "core/pass_replay.h"
 #include "core/pass_steps.h"
 #include "support/case_table.h"
 #include "support/drawn_list.h"
@@ -154,7 +155,7 @@ TEST(Explain, TagsAreShownAsTheTableShowsThem)
     const StdoutCapture capture;
     const ExplainStyle style{Order::descending, {false, true}, 0};
     const Pass p = runPass(a.data(), 2, style.order);
-    followPass(tags.data(), p.i, p.j);
+    replayPass(tags.data(), p);
     writePassSentences(a.data(), tags.data(), p, style);
     EXPECT_EQ(capture.flushed(),
               "  compare 3b with a[1] = 1: 3b is greater, so 1 moves right to a[2]\n"

@@ -5,6 +5,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "support/case_table.h"
 #include "support/counters.h"
 #include "support/drawn_list.h"
+#include "support/recorded_table.h"
 #include "support/run_program.h"
 #include "support/stdout_capture.h"
 #include "table/pass_table.h"
@@ -22,9 +24,9 @@ namespace {
 
 std::string tableOf(std::vector<int> input, Order order = Order::descending)
 {
-    TableStyle style;
+    TableCase style;
     style.order = order;
-    return flushedBy([&] { writePassTable(input.data(), static_cast<int>(input.size()), style); });
+    return tableText(std::move(input), style);
 }
 
 const char* const title = "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
@@ -55,9 +57,9 @@ TEST(PassTable, DrawnListIsWrittenByteForByte)
 TEST(PassTable, FoldedRowsAreWrittenByteForByte)
 {
     std::vector<int> input{30, -7, 2};
-    TableStyle style;
+    TableCase style;
     style.width = 30;
-    EXPECT_EQ(flushedBy([&] { writePassTable(input.data(), 3, style); }),
+    EXPECT_EQ(tableText(input, style),
               std::string("\n") + title +
                   "\n"
                   "i j  compares  swaps |  0   1\n"
@@ -69,29 +71,22 @@ TEST(PassTable, FoldedRowsAreWrittenByteForByte)
                   "2 1         2      2 | 30  [2]\n"
                   "                     | -7>\n"
                   "            3      2 |\n");
-    EXPECT_EQ(linesPerRow(input.data(), 3, style), 2);
+    EXPECT_EQ(linesPerRow(RecordedSort(input, style).record(), style.style()), 2);
     style.width = 0;
-    EXPECT_EQ(linesPerRow(input.data(), 3, style), 1);
+    EXPECT_EQ(linesPerRow(RecordedSort(input, style).record(), style.style()), 1);
 }
 
 // The table of input in the style, whose keys are tagged when it asks.
-std::string styledTable(std::vector<int> a, TableStyle style)
+std::string styledTable(std::vector<int> a, const TableCase& style)
 {
-    std::vector<int> tags(a.size());
-    std::vector<int> scratch(a.size());
-    const int N = static_cast<int>(a.size());
-    if (style.keys.tagged) {
-        tagKeys(a.data(), N, tags.data(), scratch.data());
-        style.tags = tags.data();
-    }
-    return flushedBy([&] { writePassTable(a.data(), N, style); });
+    return tableText(std::move(a), style);
 }
 
 // At every width from 1 to wider than the row, in colour or not: each row
 // folded into as many lines as linesPerRow says, each line at most the
 // width wide where one cell fits beside the left part, and its lines joined
 // (colour taken out) giving back the unfolded row byte for byte.
-void expectFoldsJoinBack(const std::vector<int>& input, TableStyle style)
+void expectFoldsJoinBack(const std::vector<int>& input, TableCase style)
 {
     const auto N = input.size();
     style.width = 0;
@@ -109,7 +104,7 @@ void expectFoldsJoinBack(const std::vector<int>& input, TableStyle style)
                 ? N
                 : std::max<std::size_t>(1, (width - std::min(width, left)) / cell);
         const std::size_t rowLines = (N + perLine - 1) / perLine;
-        EXPECT_EQ(linesPerRow(input.data(), static_cast<int>(N), style),
+        EXPECT_EQ(linesPerRow(RecordedSort(input, style).record(), style.style()),
                   static_cast<int>(rowLines));
         ASSERT_EQ(folded.size(), 3 + (N + 1) * rowLines);
         EXPECT_EQ(folded.back(), unfolded.back());
@@ -135,7 +130,7 @@ void expectFoldsJoinBack(const std::vector<int>& input, TableStyle style)
 
 TEST(PassTable, FoldedRowsJoinBackToTheUnfolded)
 {
-    TableStyle style;
+    TableCase style;
     expectFoldsJoinBack({30, -7, 2}, style);
     expectFoldsJoinBack({5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6}, style);
     style.colour = true;
@@ -515,16 +510,12 @@ void expectShownKeysFollowTheModel(const std::vector<int>& input, Order order, b
         width = std::max(width, static_cast<int>(text.size()));
     }
 
-    std::vector<int> a = input;
-    std::vector<int> tags(input.size());
-    TableStyle style;
+    TableCase style;
     style.order = order;
     style.keys = {letters, true};
-    style.tags = tags.data();
-    std::vector<int> scratch(input.size());
-    tagKeys(a.data(), N, tags.data(), scratch.data());
+    const RecordedSort sort(input, style);
     const std::vector<std::string> rows =
-        lines(flushedBy([&] { writePassTable(a.data(), N, style); }));
+        lines(flushedBy([&] { writePassTable(sort.record(), style.style()); }));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(N + 4));
 
     std::vector<int> model = input;
@@ -548,7 +539,7 @@ void expectShownKeysFollowTheModel(const std::vector<int>& input, Order order, b
         ASSERT_EQ(shownCells(row, N, width + 2), expected) << "pass " << i << ": " << row;
     }
     // The tags the table moved are those of the sorted list, in input order.
-    EXPECT_TRUE(tagsInInputOrder(a.data(), tags.data(), N));
+    EXPECT_TRUE(tagsInInputOrder(sort.sorted().data(), sort.sortedTags().data(), N));
 }
 
 TEST(PassTableRows, LettersAndTagsFollowTheModel)
