@@ -14,6 +14,8 @@ namespace {
 constexpr int pageWidth = 720;
 constexpr int pageHeight = 480;
 constexpr int plotLeft = 90;
+// Right of the frame, a margin for the curves' labels, the widest of which,
+// "N(N-1)/2", takes some 70 pixels at 14 pixels a letter's height.
 constexpr int plotRight = 580;
 constexpr int plotTop = 80;
 constexpr int plotBottom = 410;
@@ -312,11 +314,13 @@ double best(double N)
 }
 
 // One reference curve from the first plotted size to the last, and its
-// label at its right end, raised or dropped by labelShift.
+// label in the margin right of the frame, made for the labels, at the
+// height of the curve's end, raised or dropped by labelShift: a curve may
+// end anywhere up to the frame, and a label inside it would cross it.
 void writeCurve(const Axes& axes, double fromN, double toN, double (*figure)(double),
                 const char* look, const char* label, double labelShift)
 {
-    constexpr double labelGap = 6.0;
+    constexpr double labelGap = 8.0;
     writeText("<polyline class=\"");
     writeText(look);
     writeText("\" points=\"");
@@ -332,8 +336,7 @@ void writeCurve(const Axes& axes, double fromN, double toN, double (*figure)(dou
     }
     writeText("\"/>");
     endLine();
-    writeTextLine(
-        axes.xOf(toN) + labelGap, axes.yOf(figure(toN)) + labelShift, "curve-label", label);
+    writeTextLine(plotRight + labelGap, axes.yOf(figure(toN)) + labelShift, "curve-label", label);
 }
 
 void writeRun(const DoublingRun& run, const Axes& axes, int first)

@@ -93,6 +93,25 @@ class DoublingPlot(unittest.TestCase):
                 for x, y in zip(xs, ys):
                     self.assertTrue(left <= x <= right and top <= y <= bottom, (x, y))
 
+    def test_curve_labels_stand_clear_of_the_frame(self):
+        # In the margin right of the frame, within the page: a letter of the
+        # 14-pixel sans-serif is at most 0.7 of its size wide.
+        for args in self.CASES:
+            with self.subTest(args=args):
+                root = ET.fromstring(run(args))
+                frame = next(r for r in root.iter(SVG + "rect") if r.get("class") == "frame")
+                right = float(frame.get("x")) + float(frame.get("width"))
+                top = float(frame.get("y"))
+                bottom = top + float(frame.get("height"))
+                labels = [t for t in root.iter(SVG + "text") if t.get("class") == "curve-label"]
+                self.assertEqual(len(labels), 3)
+                for label in labels:
+                    x, y = float(label.get("x")), float(label.get("y"))
+                    self.assertGreaterEqual(x, right + 4, label.text)
+                    self.assertLessEqual(x + 0.7 * 14 * len(label.text), float(root.get("width")),
+                                         label.text)
+                    self.assertTrue(top <= y <= bottom + 14, (label.text, y))
+
     def test_bytes_repeat(self):
         for args in self.CASES:
             with self.subTest(args=args):
