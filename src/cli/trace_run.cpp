@@ -38,6 +38,19 @@ const char* keysWord(KeyStyle keys)
     return keys.letters ? "letters" : "numbers";
 }
 
+// The transcript's two headings, in the words of its keys; those of
+// numbers are the demonstration's, byte for byte.
+const char* originalHeading(KeyStyle keys)
+{
+    return keys.letters ? "\nOur original list of letters (unsorted):"
+                        : "\nOur original list of numbers (unsorted):";
+}
+
+const char* sortedHeading(KeyStyle keys)
+{
+    return keys.letters ? "\nOur Insertion Sorted letters:" : "\nOur Insertion Sorted numbers:";
+}
+
 bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
 {
     if (isatty(STDIN_FILENO) == 1) {
@@ -304,7 +317,7 @@ int writeComparison(const int* a, int N, long long inversions, const TraceOption
             writeText(describeInput(options).text);
             endLine();
         }
-        writeText("\nOur original list of numbers (unsorted):");
+        writeText(originalHeading(options.keys));
         endLine();
         printKeys(a, nullptr, N, options.keys);
         written = writeCompareTable(costs, options.order);
@@ -343,7 +356,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
         writeText(variantName(options.variant));
         endLine();
     }
-    writeText("\nOur original list of numbers (unsorted):");
+    writeText(originalHeading(options.keys));
     endLine();
     printKeys(record.start, record.tags, record.N, options.keys);
     // Once output is lost nobody sees the rest, so the run ends at once;
@@ -374,7 +387,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
         return finishRun(program, false);
     }
 
-    writeText("\nOur Insertion Sorted numbers:");
+    writeText(sortedHeading(options.keys));
     endLine();
     printKeys(sorted, tags, record.N, options.keys);
     const Verdict verdict = writeResults(record, sorted, tags);

@@ -820,11 +820,14 @@ TEST(TraceOptions, HelpAndVersionGoToStandardOutput)
 namespace {
 
 // The lines of a run's two listings: the keys as read and as sorted.
-std::pair<std::string, std::string> listings(const Outcome& run)
+// The headings name the keys: numbers as the demonstration's do, byte for
+// byte, or letters.
+std::pair<std::string, std::string> listings(const Outcome& run, const std::string& keys)
 {
     const std::vector<std::string> got = lines(run.out);
-    const auto at = std::find(got.begin(), got.end(), "Our Insertion Sorted numbers:");
-    if (got.size() < 3 || at == got.end() || at + 1 == got.end()) {
+    const auto at = std::find(got.begin(), got.end(), "Our Insertion Sorted " + keys + ":");
+    if (got.size() < 3 || got[1] != "Our original list of " + keys + " (unsorted):" ||
+        at == got.end() || at + 1 == got.end()) {
         ADD_FAILURE() << "no listings in:\n" << run.out;
         return {};
     }
@@ -845,7 +848,10 @@ TEST_P(KeysTest, AreListedAsTheyAre)
     const Outcome run = runProgram(traceBinary, GetParam().call);
     EXPECT_EQ(run.exitStatus, 0);
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(listings(run), std::make_pair(GetParam().read, GetParam().sorted));
+    const std::vector<std::string>& args = GetParam().call.args;
+    const bool letters = std::find(args.begin(), args.end(), "--letters") != args.end();
+    EXPECT_EQ(listings(run, letters ? "letters" : "numbers"),
+              std::make_pair(GetParam().read, GetParam().sorted));
     EXPECT_EQ(lines(run.out).back(), GetParam().last);
 }
 
