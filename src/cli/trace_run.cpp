@@ -59,7 +59,7 @@ bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
                      program,
                      keysWord(keys));
     }
-    return keys.letters ? readLetterStream(stdin, list, refusal)
+    return keys.letters ? readLetterStream(STDIN_FILENO, list, refusal)
                         : readStream(STDIN_FILENO, list, refusal);
 }
 

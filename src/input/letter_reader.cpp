@@ -1,14 +1,14 @@
 #include "input/letter_reader.h"
 
+#include "input/stream_blocks.h"
+
 #include "common/quote.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
-
-#include <unistd.h>
 
 namespace {
 
@@ -96,7 +96,7 @@ public:
         ++place_.column;
         // The first byte of standard input that may begin UTF-16's mark:
         // the next one tells.
-        if (place_.standardInput && place_.number == 1 && place_.column == 1 &&
+        if (place_.standardInput && !markSkipped_ && place_.number == 1 && place_.column == 1 &&
             (c == markFF || c == markFE)) {
             fault_ = Fault::utf16;
             character_[0] = static_cast<char>(c);
@@ -172,6 +172,13 @@ public:
         return at;
     }
 
+    // UTF-8's byte-order mark opened the stream and was skipped: what
+    // follows it is no mark of UTF-16's, though it stands in column 1.
+    void markSkipped()
+    {
+        markSkipped_ = true;
+    }
+
     // True when nothing was refused; else fills the refusal.
     bool finish()
     {
@@ -234,6 +241,7 @@ private:
     NumberList& list_;
     Refusal& refusal_;
     bool afterCarriageReturn_ = false;
+    bool markSkipped_ = false;
     // The bytes of UTF-16's byte-order marks, FF FE and FE FF.
     static constexpr unsigned char markFF = 0xff;
     static constexpr unsigned char markFE = 0xfe;
@@ -266,30 +274,21 @@ bool readLetterArgument(const char* text, int position, NumberList& list, Refusa
     return reader.finish();
 }
 
-bool readLetterStream(std::FILE* in, NumberList& list, Refusal& refusal)
+bool readLetterStream(int descriptor, NumberList& list, Refusal& refusal)
 {
     LetterReader reader(Place{true, 1, 0}, list, refusal);
-    constexpr std::size_t blockSize = std::size_t{1} << 16;
-    static char block[blockSize];
-    for (;;) {
-        const ssize_t got = read(fileno(in), block, blockSize);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            std::snprintf(refusal.text,
-                          sizeof refusal.text,
-                          "cannot read standard input: %s",
-                          std::strerror(errno));
-            return false;
-        }
-        if (got == 0) {
-            return reader.finish();
-        }
-        if (!takeAll(reader,
-                     reinterpret_cast<const unsigned char*>(block),
-                     static_cast<std::size_t>(got))) {
-            return reader.finish();
-        }
+    const StreamEnd end =
+        readBlocks(descriptor, inputBlock(), [&](const char* begin, const char* to, bool opens) {
+            if (!opens) {
+                reader.markSkipped();
+            }
+            return takeAll(reader,
+                           reinterpret_cast<const unsigned char*>(begin),
+                           static_cast<std::size_t>(to - begin));
+        });
+    if (end == StreamEnd::failed) {
+        refuseFailedRead(refusal);
+        return false;
     }
+    return reader.finish();
 }

@@ -26,9 +26,10 @@
 
 #include "input/number_reader.h"
 
-#include <cstdio>
-
 bool readLetterArgument(const char* text, int position, NumberList& list, Refusal& refusal);
 
-// Reads the stream to its end, or to the first refusal.
-bool readLetterStream(std::FILE* in, NumberList& list, Refusal& refusal);
+// Reads an open file descriptor to its end, or to the first refusal, naming
+// it standard input in messages. UTF-8's byte-order mark as its very first
+// bytes is skipped, as the number reader skips it, and the column of the
+// byte after it is 1.
+bool readLetterStream(int descriptor, NumberList& list, Refusal& refusal);

@@ -6,16 +6,15 @@
 
 #include "input/number_reader.h"
 
+#include "input/stream_blocks.h"
+
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
-
-#include <unistd.h>
 
 namespace {
 
@@ -169,12 +168,6 @@ bool holdsAForeignDigitOrMinus(const Token& token)
     return false;
 }
 
-// The three bytes of U+FEFF in UTF-8, which spreadsheets put before a CSV.
-bool isByteOrderMark(const Token& token)
-{
-    return token.length == 3 && std::memcmp(token.quoted, "\xef\xbb\xbf", 3) == 0;
-}
-
 // The part of a token that its message quotes, and that its hints are
 // judged by: the reader keeps no more of a bad token.
 std::string_view quotedPart(const Token& token)
@@ -315,7 +308,7 @@ struct Reading {
     Token token;
     bool inToken = false;
     bool afterCarriageReturn = false;
-    // Until the first block: a byte-order mark there is skipped.
+    // For the block being read: whether it opens standard input.
     bool startOfInput = false;
     bool tokenStartsInput = false;
     // The list's count before the reading: while it holds, no token has
@@ -330,20 +323,6 @@ TokenContext contextOf(const Reading& reading, const NumberList& list)
             reading.place,
             reading.tokenStartsInput,
             reading.place.standardInput && list.count == reading.countBefore};
-}
-
-// A block of bytes to read, with room after them for the sentinel, a byte
-// that ends no token and is no digit.
-struct Block {
-    static constexpr std::size_t size = std::size_t{1} << 16; // as much as a pipe holds
-    char bytes[size + 1] = {};
-};
-
-// One block for both routes; static, so that reading needs little stack.
-Block& block()
-{
-    static Block shared;
-    return shared;
 }
 
 // The most digits of a plain number: room for any int and leading zeros,
@@ -401,15 +380,15 @@ const char* readPlainNumbers(Reading& reading, const char* text, NumberList& lis
     return text;
 }
 
-// Reads the bytes of the block up to end, numbers separated by white space
-// and commas, on from where the reading stands, and puts the sentinel after
-// them. Returns false after saying what was wrong, at the first bad token or
-// the first number too many, or at a token cut off unread; a token still
-// open at end waits for more bytes.
-bool readBlock(Reading& reading, char* end, NumberList& list, Refusal& refusal)
+// Reads the bytes of a block from begin up to end, numbers separated by
+// white space and commas, on from where the reading stands, and puts the
+// sentinel, a byte that ends no token and is no digit, after them. Returns false after saying what
+// was wrong, at the first bad token or the first number too many, or at a token cut off unread; a
+// token still open at end waits for more bytes.
+bool readBlock(Reading& reading, const char* begin, char* end, NumberList& list, Refusal& refusal)
 {
     *end = '\0';
-    const char* const start = block().bytes;
+    const char* const start = begin;
     const char* text = start;
     const bool startsInput = reading.startOfInput;
     reading.startOfInput = false;
@@ -432,15 +411,6 @@ bool readBlock(Reading& reading, char* end, NumberList& list, Refusal& refusal)
             if (!extend(reading.token, *text)) {
                 return take(contextOf(reading, list), list, refusal);
             }
-            // Skipped; what follows it begins a token of its own.
-            if (reading.tokenStartsInput && isByteOrderMark(reading.token)) {
-                reading.inToken = false;
-                break;
-            }
-        }
-        if (!reading.inToken) {
-            ++text;
-            continue;
         }
         if (text == end) {
             return true;
@@ -465,10 +435,11 @@ bool readArgument(const char* text, int position, NumberList& list, Refusal& ref
     // Read from the block as standard input is, a block at a time.
     Reading reading;
     reading.place = Place{false, position};
+    Block& block = inputBlock();
     for (std::size_t left = std::strlen(text); left > 0;) {
         const std::size_t length = std::min(left, Block::size);
-        std::memcpy(block().bytes, text, length);
-        if (!readBlock(reading, block().bytes + length, list, refusal)) {
+        std::memcpy(block.bytes, text, length);
+        if (!readBlock(reading, block.bytes, block.bytes + length, list, refusal)) {
             return false;
         }
         text += length;
@@ -481,25 +452,22 @@ bool readStream(int descriptor, NumberList& list, Refusal& refusal)
 {
     Reading reading;
     reading.place = Place{true, 1};
-    reading.startOfInput = true;
     reading.countBefore = list.count;
-    for (;;) {
-        const ssize_t got = read(descriptor, block().bytes, Block::size);
-        if (got == 0) {
-            return endReading(reading, list, refusal);
-        }
-        if (got > 0) {
-            if (!readBlock(reading, block().bytes + got, list, refusal)) {
-                return false;
-            }
-        } else if (errno != EINTR) {
-            // A token cut short by the failure would be judged on part of
-            // its text: the failure is what went wrong.
-            std::snprintf(refusal.text,
-                          sizeof refusal.text,
-                          "cannot read standard input: %s",
-                          std::strerror(errno));
-            return false;
-        }
+    const StreamEnd end =
+        readBlocks(descriptor, inputBlock(), [&](char* begin, char* blockEnd, bool opensStream) {
+            reading.startOfInput = opensStream;
+            return readBlock(reading, begin, blockEnd, list, refusal);
+        });
+    switch (end) {
+    case StreamEnd::whole:
+        return endReading(reading, list, refusal);
+    case StreamEnd::stopped:
+        return false;
+    case StreamEnd::failed:
+        break;
     }
+    // A token cut short by the failure would be judged on part of its
+    // text: the failure is what went wrong.
+    refuseFailedRead(refusal);
+    return false;
 }

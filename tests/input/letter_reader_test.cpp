@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include "input/letter_reader.h"
 #include "support/case_table.h"
 #include "support/scoped_locale.h"
@@ -36,8 +39,31 @@ Read fromStream(const std::string& text)
     std::FILE* in = std::tmpfile();
     std::fwrite(text.data(), 1, text.size(), in);
     std::rewind(in);
-    const bool accepted = readLetterStream(in, list, refusal);
+    const bool accepted = readLetterStream(fileno(in), list, refusal);
     std::fclose(in);
+    return {accepted, {list.values, list.values + list.count}, refusal.text};
+}
+
+// The pieces as a stream whose every read(2) returns one of them, in
+// order: each one packet of a sequenced-packet socket, which a read takes
+// whole.
+Read fromPieces(const std::vector<std::string>& pieces)
+{
+    static NumberList list;
+    list.count = 0;
+    Refusal refusal;
+    int ends[2];
+    if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) {
+        ADD_FAILURE() << "cannot make a socket pair";
+        return {false, {}, ""};
+    }
+    for (const std::string& piece : pieces) {
+        EXPECT_EQ(write(ends[1], piece.data(), piece.size()), static_cast<ssize_t>(piece.size()));
+    }
+    shutdown(ends[1], SHUT_WR);
+    const bool accepted = readLetterStream(ends[0], list, refusal);
+    close(ends[0]);
+    close(ends[1]);
     return {accepted, {list.values, list.values + list.count}, refusal.text};
 }
 
@@ -177,6 +203,84 @@ TEST(LetterBlocks, ALineEndCutByTheBlockCountsOnce)
         EXPECT_FALSE(got.accepted);
         EXPECT_EQ(got.refusal, cut.refusal);
     }
+}
+
+// UTF-8's byte-order mark, with which spreadsheets begin the files they
+// save, is skipped where it opens standard input, as the number reader
+// skips it; its bytes are out of place anywhere else, and on an argument.
+struct MarkCase : cases::Named {
+    std::string text;
+    std::string keys;    // read from standard input
+    std::string refusal; // or why not
+};
+
+class LetterMarkTest : public testing::TestWithParam<MarkCase> {};
+
+const std::string mark = "\xef\xbb\xbf";
+
+TEST_P(LetterMarkTest, IsSkippedOnlyWhereItOpensStandardInput)
+{
+    const Read got = fromStream(GetParam().text);
+    EXPECT_EQ(got.accepted, GetParam().refusal.empty());
+    EXPECT_EQ(got.keys, codes(GetParam().keys));
+    EXPECT_EQ(got.refusal, GetParam().refusal);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LetterMarkTest,
+    testing::Values(
+        MarkCase{{"BeforeTheLetters"}, mark + "ABC", "ABC", ""},
+        MarkCase{{"AloneIsNoLetters"}, mark, "", ""},
+        MarkCase{{"BeforeALineEnd"}, mark + "\r\nS O", "SO", ""},
+        // Columns count from the byte after it.
+        MarkCase{{"ThenABadByte"},
+                 mark + "A1",
+                 "A",
+                 "line 1 of standard input, column 2: \"1\" is not a letter"},
+        // What follows it is no mark of UTF-16's, though it stands first.
+        MarkCase{{"ThenUtf16sMark"},
+                 mark + "\xff\xfe",
+                 "",
+                 "line 1 of standard input, column 1: \"\\xff\" is not a letter"},
+        MarkCase{{"Twice"},
+                 mark + mark + "A",
+                 "",
+                 "line 1 of standard input, column 1: \"\\xef\\xbb\\xbf\" is not a letter"},
+        MarkCase{{"AfterALetter"},
+                 "A" + mark,
+                 "A",
+                 "line 1 of standard input, column 2: \"\\xef\\xbb\\xbf\" is not a letter"},
+        MarkCase{{"CutShort"},
+                 "\xef\xbb"
+                 "A",
+                 "",
+                 "line 1 of standard input, column 1: \"\\xef\\xbb\" is not a letter"}),
+    cases::ByName());
+
+TEST(LetterMark, InAnArgumentIsOutOfPlace)
+{
+    const Read got = fromArgument(mark + "A");
+    EXPECT_FALSE(got.accepted);
+    EXPECT_EQ(got.refusal, "argument 2, column 1: \"\\xef\\xbb\\xbf\" is not a letter");
+}
+
+// A pipe may hand the mark over in pieces: each piece here is one read.
+TEST(LetterMark, CutBetweenReadsIsSkippedAllTheSame)
+{
+    const std::vector<std::vector<std::string>> cuts = {{"\xef",
+                                                         "\xbb\xbf"
+                                                         "AB"},
+                                                        {"\xef\xbb", "\xbf", "A", "B"},
+                                                        {"\xef", "\xbb", "\xbf", "AB"}};
+    for (const std::vector<std::string>& pieces : cuts) {
+        const Read got = fromPieces(pieces);
+        EXPECT_TRUE(got.accepted) << got.refusal;
+        EXPECT_EQ(got.keys, codes("AB"));
+    }
+    // The first bytes of a mark and then none: those bytes are refused.
+    const Read cut = fromPieces({"\xef\xbb", "A"});
+    EXPECT_FALSE(cut.accepted);
+    EXPECT_EQ(cut.refusal, "line 1 of standard input, column 1: \"\\xef\\xbb\" is not a letter");
 }
 
 TEST(LetterLimit, TheKeyPastTheLimitIsRefused)

@@ -877,6 +877,14 @@ INSTANTIATE_TEST_SUITE_P(
                              "E, A, S, Y, Q, U, E, S, T, I, O, N, ",
                              "Y, U, T, S, S, Q, O, N, I, E, E, A, ",
                              "Inversions (pairs out of order) = 33"},
+                    // As a spreadsheet saves a file: UTF-8's mark first.
+                    KeysCase{{"LettersAfterAByteOrderMark"},
+                             {{"--letters"},
+                              "\xef\xbb\xbf"
+                              "ABC"},
+                             "A, B, C, ",
+                             "C, B, A, ",
+                             "Inversions (pairs out of order) = 3"},
                     KeysCase{{"TagsQuiet"},
                              {{"--tags", "-q", "3", "1", "3", "2", "1"}},
                              "3a, 1a, 3b, 2, 1b, ",
