@@ -11,8 +11,8 @@ using enum Choice;
 
 // The pass table's own choices: each leaves it out, waits in it, tags its
 // keys or makes a sheet of it.
-constexpr ChoiceSet passTableChoices{quiet, quiz, play, step, tags, worksheet, answers};
-constexpr ChoiceSet lessons{quiz, play, step};
+constexpr ChoiceSet passTableChoices{quiet, practice, quiz, play, step, tags, worksheet, answers};
+constexpr ChoiceSet lessons{practice, quiz, play, step};
 constexpr ChoiceSet documents{svg, markdown, latex, json, html};
 constexpr ChoiceSet sheets{worksheet, answers};
 
@@ -34,7 +34,7 @@ constexpr RunRule rules[] = {
      "is written as text, markdown or latex, not as {b}",
      notDoubling},
     {sheets,
-     {quiet, quiz, play, step},
+     {quiet, practice, quiz, play, step},
      RuleForm::together,
      "the sheet is the pass table, written whole",
      notDoubling},
@@ -56,6 +56,7 @@ constexpr RunRule rules[] = {
     {{step}, {quiz}, RuleForm::together, "a run gives one lesson", notDoubling},
     {{play}, {quiz}, RuleForm::together, "a run gives one lesson", notDoubling},
     {{step}, {play}, RuleForm::together, "a run gives one lesson", notDoubling},
+    {{quiz, play, step}, {practice}, RuleForm::together, "a run gives one lesson", notDoubling},
     {lessons,
      {quiet, svg, markdown, latex, json, html},
      RuleForm::together,
@@ -68,13 +69,13 @@ constexpr RunRule rules[] = {
      "leaves out",
      notDoubling},
     {{explain},
-     {quiz, play, step},
+     {practice, quiz, play, step},
      RuleForm::together,
      "{b} asks before each row what --explain would tell",
      notDoubling},
     {{compare}, {variant}, RuleForm::together, "--compare sorts with every variant", {}},
     {{compare},
-     {quiet, quiz, play, step, explain, tags, worksheet, answers},
+     {quiet, practice, quiz, play, step, explain, tags, worksheet, answers},
      RuleForm::together,
      "--compare writes no pass table (see --help)",
      notDoubling},
@@ -91,7 +92,7 @@ constexpr RunRule rules[] = {
     // A variant's passes are written by the text table, -q and the JSON
     // document; the rest draw the shift sort's.
     {{otherVariant},
-     {quiz, play, step, explain, svg, markdown, latex, html, worksheet, answers},
+     {practice, quiz, play, step, explain, svg, markdown, latex, html, worksheet, answers},
      RuleForm::together,
      "{b} follows the shift sort alone; a variant's passes go to the text table, -q or "
      "--format=json",
@@ -107,6 +108,11 @@ constexpr RunRule rules[] = {
      "makes numbers, not letters: --letters sorts letters you give (see --help)",
      {}},
     {{count, seed}, {input}, RuleForm::needs, "--input=KIND, the list it makes (see --help)", {}},
+    {{practiceLog},
+     {practice},
+     RuleForm::needs,
+     "--practice, whose decisions it writes (see --help)",
+     {}},
     {{doubling}, {input}, RuleForm::needs, "--input=KIND, the lists it makes (see --help)", {}},
     {{doubling}, {explain}, RuleForm::together, "--doubling writes no pass table (see --help)", {}},
     {{doubling},
@@ -129,6 +135,7 @@ constexpr RunRule rules[] = {
 
 constexpr const char* names[] = {
     "-q",
+    "--practice",
     "--quiz",
     "--play",
     "--step",
@@ -146,6 +153,7 @@ constexpr const char* names[] = {
     "-n",
     "--seed",
     "your keys",
+    "--log",
     "--doubling",
     "--explain",
     "--variant",
@@ -265,6 +273,9 @@ RunMode modeOf(ChoiceSet given)
     }
     if (given.meets(documents)) {
         return RunMode::document;
+    }
+    if (given.has(practice)) {
+        return RunMode::practice;
     }
     if (given.has(quiz)) {
         return RunMode::quiz;

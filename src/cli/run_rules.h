@@ -13,6 +13,7 @@
 // message names the first of them given, in this order.
 enum class Choice : std::uint8_t {
     quiet,
+    practice,
     quiz,
     play,
     step,
@@ -29,7 +30,8 @@ enum class Choice : std::uint8_t {
     input,
     count,
     seed,
-    ownKeys, // keys given as arguments
+    ownKeys,     // keys given as arguments
+    practiceLog, // --log
     doubling,
     explain,
     variant,      // --variant, whatever it names
@@ -110,6 +112,7 @@ enum class RunMode : std::uint8_t {
     step,       // the transcript with the table a row at a time
     play,       // the same, the rows coming by themselves
     quiz,       // the same, asking where each key lands
+    practice,   // the same, the learner making each decision of the sort
     document,   // a picture, a handout or the page, instead of the transcript
     sheet,      // a worksheet or its answers
     doubling,   // the doubling experiment's table or plot
@@ -119,7 +122,8 @@ enum class RunMode : std::uint8_t {
 // The lesson modes, which wait at the terminal before each row.
 constexpr bool isLesson(RunMode mode)
 {
-    return mode == RunMode::step || mode == RunMode::play || mode == RunMode::quiz;
+    return mode == RunMode::step || mode == RunMode::play || mode == RunMode::quiz ||
+           mode == RunMode::practice;
 }
 
 // The one mode of choices that go together.

@@ -1,5 +1,6 @@
 #include "cli/trace_run.h"
 
+#include "cli/practice_run.h"
 #include "cli/run_rules.h"
 
 #include "common/output.h"
@@ -15,6 +16,7 @@
 #include "formats/pass_svg.h"
 #include "input/letter_reader.h"
 #include "lesson/lesson_terminal.h"
+#include "lesson/practice.h"
 #include "lesson/quiz.h"
 #include "lesson/step.h"
 #include "report/report.h"
@@ -95,6 +97,8 @@ ChoiceSet choicesOf(const TraceOptions& options)
         }
     };
     addIf(options.quiet, Choice::quiet);
+    addIf(options.practice, Choice::practice);
+    addIf(options.log != nullptr, Choice::practiceLog);
     addIf(options.quiz, Choice::quiz);
     addIf(options.play != 0, Choice::play);
     addIf(options.step, Choice::step);
@@ -138,6 +142,9 @@ bool choicesAgree(ChoiceSet given)
 // terminal; then says why in one line.
 bool lessonTerminalOpen(RunMode mode)
 {
+    if (mode == RunMode::practice) {
+        return practiceTerminalOpen();
+    }
     if (!isLesson(mode)) {
         return true;
     }
@@ -345,7 +352,7 @@ int writeComparison(const int* a, int N, long long inversions, const TraceOption
 // kept their order. sorted and tags are the list as the record's passes
 // left it.
 int writeTranscript(const PassRecord& record, const int* sorted, const int* tags,
-                    const TraceOptions& options, RunMode mode)
+                    const TraceOptions& options, RunMode mode, const PracticeSetup& practice)
 {
     if (record.inputLine != nullptr) {
         writeText(record.inputLine);
@@ -375,8 +382,9 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
             return finishRun(program, false);
         }
     } else if (isLesson(mode)) {
-        const LessonEnd end = mode == RunMode::quiz ? runQuiz(record, style)
-                                                    : runStepLesson(record, style, options.play);
+        const LessonEnd end = mode == RunMode::practice ? runPractice(record, style, practice)
+                              : mode == RunMode::quiz   ? runQuiz(record, style)
+                                                      : runStepLesson(record, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }
@@ -448,5 +456,15 @@ int runTrace(TraceOptions& options)
     if (mode == RunMode::sheet || mode == RunMode::document) {
         return writeDocument(record, options, mode);
     }
-    return writeTranscript(record, a, tags, options, mode);
+    if (mode != RunMode::practice) {
+        return writeTranscript(record, a, tags, options, mode, {nullptr, nullptr});
+    }
+    std::FILE* log = nullptr;
+    if (!openPracticeLog(options.log, log)) {
+        return 2;
+    }
+    const NextListLine next = nextListLine(options);
+    const PracticeSetup practice{log, options.inputGiven ? next.text : nullptr};
+    return closePracticeLog(
+        log, options.log, writeTranscript(record, a, tags, options, mode, practice));
 }

@@ -59,6 +59,8 @@ struct TraceOptions {
     bool variantGiven = false;
     // --compare: the list sorted by every variant, a row a variant.
     bool compare = false;
+    bool practice = false;
+    const char* log = nullptr; // --log=FILE: the practice's decisions, as JSON
     // The keys of the arguments, when there were any.
     bool numbersGiven = false;
     NumberList numbers;

@@ -71,7 +71,7 @@ Key KeyDecoder::plain(char byte)
     return Key::none;
 }
 
-// The final byte of a sequence: "C" and "D" are the arrows, "H" and "F",
+// The final byte of a sequence: "C", "D" and "B" are the arrows, "H" and "F",
 // or "1~" / "7~" and "4~" / "8~", Home and End.
 Key KeyDecoder::sequenceEnd(char byte) const
 {
@@ -80,6 +80,8 @@ Key KeyDecoder::sequenceEnd(char byte) const
         return Key::right;
     case 'D':
         return Key::left;
+    case 'B':
+        return Key::down;
     case 'H':
         return Key::home;
     case 'F':

@@ -13,6 +13,7 @@ enum class Key {
     space,
     right, // →
     left,  // ←
+    down,  // ↓
     home,
     end,
     backspace, // Backspace (DEL or Ctrl-H)

@@ -33,7 +33,11 @@ struct Terminal {
     char text[promptRoom] = {};               // the prompt as given
     std::size_t textLength = 0;
     bool keepEnd = false;
-    char shown[promptRoom] = {}; // the prompt as drawn, cut to the width
+    char hint[promptRoom] = {}; // the line under the prompt, if any
+    std::size_t hintLength = 0;
+    // The prompt and its hint as drawn, cut to the width, and the moves
+    // between them.
+    char shown[2 * promptRoom] = {};
     std::size_t shownLength = 0;
 };
 
@@ -85,18 +89,32 @@ int columnsOf(int fd)
     return size.ws_col;
 }
 
+void addShown(Terminal& t, const char* bytes, std::size_t length)
+{
+    std::memcpy(t.shown + t.shownLength, bytes, length);
+    t.shownLength += length;
+}
+
 // The prompt cut to one column less than the terminal is wide, its start or
-// its end kept; every byte of it is one column. The cursor is left at its
-// start.
+// its end kept, and the hint, if any, on the line under it, its start kept;
+// every byte of them is one column. The cursor is left at the prompt's
+// start, so that erasing from there takes the hint off too.
 void cutPrompt(Terminal& t)
 {
     const auto room = static_cast<std::size_t>(columnsOf(t.fd) - 1);
     const std::size_t length = std::min(t.textLength, room);
     const std::size_t from = t.keepEnd ? t.textLength - length : 0;
-    std::memcpy(t.shown, eraseFromPrompt, sizeof eraseFromPrompt - 1);
-    std::memcpy(t.shown + sizeof eraseFromPrompt - 1, t.text + from, length);
-    t.shownLength = sizeof eraseFromPrompt - 1 + length;
-    t.shown[t.shownLength++] = '\r';
+    t.shownLength = 0;
+    addShown(t, eraseFromPrompt, sizeof eraseFromPrompt - 1);
+    addShown(t, t.text + from, length);
+    if (t.hintLength > 0) {
+        constexpr char down[] = "\r\n";
+        constexpr char upAgain[] = "\x1b[A";
+        addShown(t, down, sizeof down - 1);
+        addShown(t, t.hint, std::min(t.hintLength, room));
+        addShown(t, upAgain, sizeof upAgain - 1);
+    }
+    addShown(t, "\r", 1);
 }
 
 void drawPrompt(Terminal& t)
@@ -342,6 +360,12 @@ int terminalLines()
 
 void showPrompt(const char* text, std::size_t length, bool keepEnd)
 {
+    showPromptAndHint(text, length, keepEnd, "", 0);
+}
+
+void showPromptAndHint(const char* text, std::size_t length, bool keepEnd, const char* hint,
+                       std::size_t hintLength)
+{
     Terminal& t = terminal();
     if (t.fd < 0) {
         return;
@@ -349,10 +373,14 @@ void showPrompt(const char* text, std::size_t length, bool keepEnd)
     if (t.changed == 0) {
         takeUpWaiting(t);
     }
+    t.prompting = 0; // while it is made again
     t.textLength = std::min(length, promptRoom - 4);
     std::memcpy(t.text, text, t.textLength);
     t.keepEnd = keepEnd;
-    t.prompting = 0; // while it is made again
+    t.hintLength = std::min(hintLength, promptRoom);
+    if (t.hintLength > 0) {
+        std::memcpy(t.hint, hint, t.hintLength);
+    }
     t.resized = 0;
     cutPrompt(t);
     drawPrompt(t);

@@ -1,8 +1,9 @@
 #pragma once
 
-// The terminal of a lesson (--step, --play, --quiz): the run's controlling
-// terminal, which is also its standard output, so that the table, the
-// prompt and the keys share one screen and nothing else writes there.
+// The terminal of a lesson (--step, --play, --quiz, --practice): the run's
+// controlling terminal, which is also its standard output, so that the
+// table, the prompt and the keys share one screen and nothing else writes
+// there.
 //
 // - Keys are read from the terminal itself (/dev/tty), so the numbers can
 //   still come from standard input. From the first read on, the terminal
@@ -16,13 +17,13 @@
 //   while the shell had the terminal in its own settings) they are taken
 //   up again, with the prompt.
 // - The prompt is one line at the start of the line the cursor is on, where
-//   the next row goes, since every row ends its line. It is cut to one
-//   column less than the terminal is wide when it is drawn (80 when the
-//   terminal says 0), so that it never wraps, and drawn again at the new
-//   width when the window changes size. The cursor waits at its start, so
-//   that erasing it (to the end of the screen from there) leaves nothing
-//   behind, even where the terminal has wrapped it anew on a narrower
-//   window.
+//   the next row goes, since every row ends its line; a practice's hint is
+//   a second line under it. Each is cut to one column less than the
+//   terminal is wide when it is drawn (80 when the terminal says 0), so
+//   that it never wraps, and drawn again at the new width when the window
+//   changes size. The cursor waits at the prompt's start, so that erasing
+//   it (to the end of the screen from there) leaves nothing behind, even
+//   where the terminal has wrapped it anew on a narrower window.
 
 #include <cstddef>
 
@@ -47,6 +48,12 @@ int terminalLines();
 // before. Cut to the width, it keeps its start, or with keepEnd its end,
 // where an answer being typed stands.
 void showPrompt(const char* text, std::size_t length, bool keepEnd = false);
+
+// The same, with hint[0..hintLength) on the line under the prompt, cut to
+// the width alike (none when hintLength is 0); erasing the prompt takes it
+// off too.
+void showPromptAndHint(const char* text, std::size_t length, bool keepEnd, const char* hint,
+                       std::size_t hintLength);
 
 // Erases the prompt, if one is shown.
 void erasePrompt();

@@ -88,6 +88,8 @@ Move moveOf(Key key, char character, Steps& steps)
         return Move::next;
     case Key::left:
         return Move::back;
+    case Key::down: // the practice's; the table has nothing below the prompt
+        return Move::none;
     case Key::home:
         return Move::first;
     case Key::end:

@@ -123,6 +123,19 @@ bool takeWidth(TraceOptions& options, const char* value, int position, Complaint
         widthOption, value, position, options.widthGiven, options.width, complaint);
 }
 
+bool takeLog(TraceOptions& options, const char* file, int position, Complaint& complaint)
+{
+    if (file == nullptr) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: --log needs a FILE (see --help)",
+                      position);
+        return false;
+    }
+    options.log = file;
+    return true;
+}
+
 // The formats of --format, by the names it takes.
 struct FormatName {
     const char* name;
@@ -382,6 +395,18 @@ constexpr OptionRow<TraceOptions> rows[] = {
          o.explain = true;
          return true;
      }},
+    {{'\0', "practice"},
+     "make every decision of the sort at the terminal: h or\n"
+     "Left passes the key's neighbour, Enter, d or Down drops\n"
+     "the key there; a wrong one is explained and asked again;\n"
+     "the score after the table",
+     [](TraceOptions& o, const char*, int, Complaint&) {
+         o.practice = true;
+         return true;
+     }},
+    {{'\0', "log", Takes::value, "FILE"},
+     "with --practice, write its decisions to FILE as JSON",
+     takeLog},
 };
 
 // Operands wait for the options, so that --letters decides how all of
@@ -393,6 +418,7 @@ int writeHelp()
 {
     writeText("usage: insertion-sort-trace [-q|--quiet] [--color[=WHEN]] [--step] [NUMBER...]\n"
               "   or: insertion-sort-trace --play[=SECONDS]|--quiz [--color[=WHEN]] [NUMBER...]\n"
+              "   or: insertion-sort-trace --practice [--log=FILE] [OPTION...] [NUMBER...]\n"
               "   or: insertion-sort-trace --svg|--format=FORMAT [--standalone] [NUMBER...]\n"
               "   or: insertion-sort-trace [OPTION...] --input=KIND [-n N] [--seed S]\n"
               "   or: insertion-sort-trace [--svg] --doubling[=MAX] --input=KIND [OPTION...]\n"

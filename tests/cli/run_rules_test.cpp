@@ -117,6 +117,27 @@ INSTANTIATE_TEST_SUITE_P(
                 {csv, ownKeys},
                 "--format=csv goes with --compare or --doubling, whose table it writes for a "
                 "spreadsheet (see --help)"},
+        Choices{
+            {"APracticeOfEveryChoiceItTakes"}, {practice, practiceLog, letters, tags, ownKeys}, ""},
+        Choices{{"APracticeOfAMadeList"}, {practice, input, count, seed, variant}, ""},
+        Choices{{"APracticeAndAnotherLesson"},
+                {practice, play},
+                "--play and --practice do not go together: a run gives one lesson"},
+        Choices{{"APracticeWithoutItsTable"},
+                {practice, quiet},
+                "--practice and -q do not go together: --practice waits before each row of the "
+                "text table, which -q leaves out"},
+        Choices{{"APracticeExplained"},
+                {practice, explain},
+                "--explain and --practice do not go together: --practice asks before each row "
+                "what --explain would tell"},
+        Choices{{"APracticeOfAVariant"},
+                {practice, variant, otherVariant},
+                "--variant and --practice do not go together: --practice follows the shift sort "
+                "alone; a variant's passes go to the text table, -q or --format=json"},
+        Choices{{"ALogWithoutAPractice"},
+                {practiceLog, quiz},
+                "--log goes with --practice, whose decisions it writes (see --help)"},
         Choices{{"DoublingNamesThePassTableChoiceFirst"},
                 {doubling, input, worksheet, tags},
                 "--doubling and --tags do not go together: --doubling writes no pass table (see "
@@ -142,6 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{{"Step"}, {step, tags}, RunMode::step},
                     Mode{{"Play"}, {play}, RunMode::play},
                     Mode{{"Quiz"}, {quiz, letters}, RunMode::quiz},
+                    Mode{{"Practice"}, {practice, practiceLog, input}, RunMode::practice},
                     Mode{{"Picture"}, {svg}, RunMode::document},
                     Mode{{"Handout"}, {latex, standalone}, RunMode::document},
                     Mode{{"SheetInAFormat"}, {markdown, answers}, RunMode::sheet},

@@ -175,8 +175,11 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeyDecoderTest,
     testing::Values(
         Typed{{"EnterAsCrOrLf"}, "\r\n", {Key::enter, Key::enter}, ""},
-        Typed{{"Arrows"}, "\x1b[C\x1b[D", {Key::right, Key::left}, ""},
-        Typed{{"ArrowsInApplicationMode"}, "\x1bOC\x1bOD", {Key::right, Key::left}, ""},
+        Typed{{"Arrows"}, "\x1b[C\x1b[D\x1b[B", {Key::right, Key::left, Key::down}, ""},
+        Typed{{"ArrowsInApplicationMode"},
+              "\x1bOC\x1bOD\x1bOB",
+              {Key::right, Key::left, Key::down},
+              ""},
         Typed{{"HomeAndEnd"},
               "\x1b[H\x1b[F\x1bOH\x1bOF\x1b[1~\x1b[4~\x1b[7~\x1b[8~",
               {Key::home, Key::end, Key::home, Key::end, Key::home, Key::end, Key::home, Key::end},

@@ -1,0 +1,299 @@
+#include "lesson/practice.h"
+
+#include "common/output.h"
+#include "core/pass_record.h"
+#include "lesson/lesson_keys.h"
+#include "lesson/lesson_terminal.h"
+
+namespace {
+
+// What the learner said with a key.
+enum class Said { nothing, pass, drop, quit, keys };
+
+Said saidBy(Key key, char character)
+{
+    switch (key) {
+    case Key::left:
+        return Said::pass;
+    case Key::enter:
+    case Key::down:
+        return Said::drop;
+    case Key::endOfFile:
+        return Said::quit;
+    case Key::character:
+        break;
+    default:
+        return Said::nothing;
+    }
+    switch (character) {
+    case 'h':
+        return Said::pass;
+    case 'd':
+        return Said::drop;
+    case 'q':
+        return Said::quit;
+    case '?':
+        return Said::keys;
+    default:
+        return Said::nothing;
+    }
+}
+
+const char* decisionWord(Decision decision)
+{
+    return decision == Decision::pass ? "pass" : "drop";
+}
+
+// The attempt as JSON, written to the log as it is made: the head before
+// the first decision, a line a decision, the tail at the end. Keys are
+// numbers, or with letters or tags the strings the table shows (letters,
+// digits and a minus, which need no escaping).
+class PracticeLog {
+public:
+    PracticeLog(std::FILE* file, const PassRecord& record) : file_(file), record_(record)
+    {
+        if (file_ == nullptr) {
+            return;
+        }
+        std::fprintf(file_, "{\n  \"format_version\": 1,\n  \"input\": [");
+        for (int k = 0; k < record.N; ++k) {
+            std::fprintf(file_, "%s", k == 0 ? "" : ", ");
+            writeKey(startKey(record, k), record.start[k]);
+        }
+        std::fprintf(file_,
+                     "],\n  \"order\": \"%s\",\n  \"keys\": \"%s\",\n  \"decisions\": [",
+                     orderWord(record.order),
+                     record.keys.letters ? "letters" : "numbers");
+    }
+
+    void add(int i, const Facing& facing, int neighbourValue, Decision answer, bool right,
+             long long milliseconds)
+    {
+        if (file_ == nullptr) {
+            return;
+        }
+        std::fprintf(file_,
+                     "%s\n    {\"pass\": %d, \"slot\": %d, \"neighbour\": ",
+                     any_ ? "," : "",
+                     i,
+                     facing.slot);
+        writeKey(facing.neighbour, neighbourValue);
+        std::fprintf(file_,
+                     R"(, "answer": "%s", "right": %s, "ms": %lld})",
+                     decisionWord(answer),
+                     right ? "true" : "false",
+                     milliseconds);
+        any_ = true;
+    }
+
+    void end(long long right, long long mistakes, bool finished)
+    {
+        if (file_ == nullptr) {
+            return;
+        }
+        std::fprintf(file_,
+                     "%s],\n  \"decisions_right\": %lld,\n  \"mistakes\": %lld,\n"
+                     "  \"finished\": %s\n}\n",
+                     any_ ? "\n  " : "",
+                     right,
+                     mistakes,
+                     finished ? "true" : "false");
+        std::fflush(file_);
+    }
+
+private:
+    void writeKey(const KeyText& text, int value)
+    {
+        if (record_.keys.letters || record_.keys.tagged) {
+            std::fprintf(file_, "\"%.*s\"", text.length, text.text);
+        } else {
+            std::fprintf(file_, "%d", value);
+        }
+    }
+
+    std::FILE* file_;
+    const PassRecord& record_;
+    bool any_ = false;
+};
+
+// The practice as it stands between two keys.
+struct Attempt {
+    const PassRecord& record;
+    const int* row;  // the list before the pass being made, as the table replays it
+    const int* tags; // their tags, or null
+    PracticeLog& log;
+    KeyDecoder keys;
+    long long right = 0;
+    long long mistakes = 0;
+    long long equalKeyMistakes = 0;
+};
+
+Facing facingAt(const Attempt& attempt, int i, int slot)
+{
+    const KeyStyle style = attempt.record.keys;
+    const int* const row = attempt.row;
+    const int* const tags = attempt.tags;
+    const int n = slot - 1;
+    return {keyText(row[i], tags == nullptr ? 0 : tags[i], style),
+            keyText(row[n], tags == nullptr ? 0 : tags[n], style),
+            slot,
+            row[i] == row[n],
+            style,
+            attempt.record.order};
+}
+
+void showDecision(const Attempt& attempt, int i, const Facing& facing, const PromptLine& hint,
+                  bool keysShown)
+{
+    PromptLine line;
+    if (keysShown) {
+        line << "-- h or Left: pass this neighbour; Enter, d or Down: drop here; q: quit --";
+    } else {
+        line << "-- pass " << i << " of " << attempt.record.N - 1 << ": key " << facing.key
+             << " faces a[" << facing.slot - 1 << "] = " << facing.neighbour
+             << ": h pass, Enter drop, q quit, ? keys --";
+    }
+    showPromptAndHint(line.text(), line.length(), false, hint.text(), hint.length());
+}
+
+// Shows the decision and reads keys until the learner makes it (Said::pass
+// or Said::drop) or ends the practice (Said::quit).
+Said awaitDecision(Attempt& attempt, int i, const Facing& facing, const PromptLine& hint)
+{
+    bool keysShown = false;
+    showDecision(attempt, i, facing, hint, keysShown);
+    for (;;) {
+        const Key key = readKey(attempt.keys, -1);
+        if (key == Key::none || key == Key::timeUp) {
+            continue;
+        }
+        const Said said = saidBy(key, attempt.keys.character());
+        if (said == Said::pass || said == Said::drop || said == Said::quit) {
+            return said;
+        }
+        // ? shows the keys and hides them again; so does any other key
+        // while they are shown.
+        if (said == Said::keys || keysShown) {
+            keysShown = said == Said::keys && !keysShown;
+            showDecision(attempt, i, facing, hint, keysShown);
+        }
+    }
+}
+
+// Asks the decisions of pass i, from the key's own slot down, until it
+// drops or lands in a[0]; false when the learner ends the practice. A hint
+// stands from a wrong answer to the next right one.
+bool practisePass(Attempt& attempt, int i)
+{
+    const Pass& p = attempt.record.passes[i];
+    PromptLine hint;
+    int slot = i;
+    while (slot > 0) {
+        const Facing facing = facingAt(attempt, i, slot);
+        const Decision right = rightDecision(p, slot);
+        const long long shownAt = monotonicMilliseconds();
+        const Said said = awaitDecision(attempt, i, facing, hint);
+        if (said == Said::quit) {
+            return false;
+        }
+        const Decision answer = said == Said::pass ? Decision::pass : Decision::drop;
+        attempt.log.add(i,
+                        facing,
+                        attempt.row[slot - 1],
+                        answer,
+                        answer == right,
+                        monotonicMilliseconds() - shownAt);
+        hint = PromptLine();
+        if (answer != right) {
+            ++attempt.mistakes;
+            attempt.equalKeyMistakes += facing.equal ? 1 : 0;
+            writePracticeHint(hint, facing, right);
+            continue; // the same decision, asked again
+        }
+        ++attempt.right;
+        if (answer == Decision::drop) {
+            return true;
+        }
+        --slot;
+    }
+    return true;
+}
+
+} // namespace
+
+Decision rightDecision(const Pass& p, int slot)
+{
+    return slot > p.j ? Decision::pass : Decision::drop;
+}
+
+void writePracticeHint(PromptLine& line, const Facing& facing, Decision right)
+{
+    const bool descending = facing.order == Order::descending;
+    line << facing.key;
+    if (right == Decision::pass) {
+        if (facing.style.letters) {
+            line << (descending ? " comes after a[" : " comes before a[");
+        } else {
+            line << (descending ? " is greater than a[" : " is smaller than a[");
+        }
+        line << facing.slot - 1 << "] = " << facing.neighbour << ", so it passes it";
+        return;
+    }
+    if (facing.equal) {
+        line << " equals a[" << facing.slot - 1 << "] = " << facing.neighbour
+             << ": passing it would put equal keys out of their input order";
+        return;
+    }
+    if (facing.style.letters) {
+        line << (descending ? " does not come after a[" : " does not come before a[");
+    } else {
+        line << (descending ? " is not greater than a[" : " is not smaller than a[");
+    }
+    line << facing.slot - 1 << "] = " << facing.neighbour << ": it stops here";
+}
+
+void writePracticeScore(PromptLine& line, long long decisions, long long mistakes,
+                        long long equalKeyMistakes)
+{
+    line << "You made " << decisions << (decisions == 1 ? " decision" : " decisions") << " with "
+         << mistakes << (mistakes == 1 ? " mistake" : " mistakes");
+    if (mistakes == 0 && decisions > 0) {
+        line << ": every compare right.";
+    } else if (equalKeyMistakes > 0) {
+        line << ", " << equalKeyMistakes << " of them passing an equal key.";
+    } else {
+        line << ".";
+    }
+}
+
+LessonEnd runPractice(const PassRecord& record, const TableStyle& style, const PracticeSetup& setup)
+{
+    LessonTable table(record, style);
+    PracticeLog log(setup.log, record);
+    // The replay's list and tags, as the pass to be made finds them: the
+    // table moves them a pass at a time.
+    Attempt attempt{
+        record, table.list().row(), table.list().tags(), log, KeyDecoder(endOfFileByte())};
+    while (table.shown() < table.passes() && !outputLost()) {
+        const int i = table.shown() + 1;
+        if (!practisePass(attempt, i)) {
+            erasePrompt();
+            log.end(attempt.right, attempt.mistakes, false);
+            return LessonEnd::quit;
+        }
+        table.moveTo(i);
+    }
+    table.finish();
+    if (!outputLost()) {
+        PromptLine score;
+        writePracticeScore(score, attempt.right, attempt.mistakes, attempt.equalKeyMistakes);
+        writeBytes(score.text(), score.length());
+        endLine();
+    }
+    if (setup.nextList != nullptr && !outputLost()) {
+        writeText(setup.nextList);
+        endLine();
+    }
+    log.end(attempt.right, attempt.mistakes, !outputLost());
+    return outputLost() ? LessonEnd::lost : LessonEnd::done;
+}
