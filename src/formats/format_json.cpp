@@ -3,6 +3,9 @@
 #include "common/output.h"
 #include "core/pass_replay.h"
 #include "core/pass_steps.h"
+#include "formats/row_text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -13,22 +16,32 @@ bool keysAsStrings(const PassRecord& record)
     return record.keys.letters || record.keys.tagged;
 }
 
-// A key's text as a JSON string. Keys are letters, digits and a minus;
-// a quotation mark, a backslash or a control character would be escaped.
-void writeString(const KeyText& key)
+// A key's text as a JSON string, at `at`, and where it ends. Keys are
+// letters, digits and a minus; a quotation mark, a backslash or a control
+// character would be escaped.
+char* putString(char* at, const KeyText& key)
 {
-    writeText("\"");
+    *at++ = '"';
     for (int k = 0; k < key.length; ++k) {
         const auto c = static_cast<unsigned char>(key.text[k]);
         if (c == '"' || c == '\\' || c < ' ') {
             constexpr const char* hex = "0123456789abcdef";
             const char escaped[] = {'\\', 'u', '0', '0', hex[c >> 4U], hex[c & 15U]};
-            writeBytes(escaped, sizeof escaped);
+            at = std::copy_n(escaped, sizeof escaped, at);
         } else {
-            writeBytes(&key.text[k], 1);
+            *at++ = key.text[k];
         }
     }
-    writeText("\"");
+    *at++ = '"';
+    return at;
+}
+
+void writeString(const KeyText& key)
+{
+    // Every byte escaped as \u00XX, and the quotation marks.
+    constexpr int escapedRoom = 6;
+    char text[escapedRoom * keyTextRoom + 2];
+    writeBytes(text, static_cast<std::size_t>(putString(text, key) - text));
 }
 
 // [k0, k1, ...]: key(k) for each of the N keys, as numbers or strings.
@@ -104,8 +117,41 @@ void writeSteps(const PassRecord& record, const Pass& p, const RowReplay& replay
     writeText("]");
 }
 
-void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay, bool steps)
+// A key of a row as its cell of row text: the key as a number or a
+// string, then the separator, which the last key of a row drops.
+constexpr int separatorLength = 2;
+
+int numberCell(char* at, const KeyText& key, CellLook /*look*/)
 {
+    char* const begin = at;
+    at = std::copy_n(key.text, key.length, at);
+    return static_cast<int>(putText(at, ", ") - begin);
+}
+
+int stringCell(char* at, const KeyText& key, CellLook /*look*/)
+{
+    char* const begin = at;
+    at = putString(at, key);
+    return static_cast<int>(putText(at, ", ") - begin);
+}
+
+// The row of pass k, from the row text where the record is kept as text,
+// else from the replay, which stands at pass k.
+void writeRow(const PassRecord& record, int k, const RowText* text, const RowReplay& replay)
+{
+    if (text != nullptr) {
+        writeText("[");
+        text->writeKeys(k, separatorLength);
+        writeText("]");
+        return;
+    }
+    writeKeys(record, replay.row(), [&](int slot) { return replay.keyAt(slot); });
+}
+
+void writePass(const PassRecord& record, int k, const RowText* text, const RowReplay& replay,
+               bool steps)
+{
+    const Pass& p = record.passes[k];
     writeText("    {");
     writeMember("i", p.i);
     writeMember("j", p.j);
@@ -114,7 +160,7 @@ void writePass(const PassRecord& record, const Pass& p, const RowReplay& replay,
     writeMember("compares", p.compares);
     writeMember("swaps", p.swaps);
     writeText("\"row\": ");
-    writeKeys(record, replay.row(), [&](int k) { return replay.keyAt(k); });
+    writeRow(record, k, text, replay);
     if (steps) {
         writeSteps(record, p, replay);
     }
@@ -149,10 +195,22 @@ bool writeJson(const PassRecord& record, bool steps)
     const int passes = record.passCount;
     writeText(passes > 0 ? "  \"passes\": [" : "  \"passes\": [],");
     endLine();
+    // The rows kept as text where they can be; the replay only where the
+    // rows or the steps need it.
+    static RowText text;
+    const bool kept = rowsKeptAsText(record);
+    if (kept) {
+        text.start(record, keysAsStrings(record) ? stringCell : numberCell, false);
+    }
     RowReplay replay(record);
     for (int k = 1; k <= passes && !outputLost(); ++k) {
-        replay.forward();
-        writePass(record, record.passes[k], replay, steps);
+        if (kept) {
+            text.advance(k);
+        }
+        if (!kept || steps) {
+            replay.forward();
+        }
+        writePass(record, k, kept ? &text : nullptr, replay, steps);
         writeText(k < passes ? "," : "");
         endLine();
     }

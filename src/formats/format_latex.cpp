@@ -2,61 +2,81 @@
 
 #include "common/output.h"
 #include "core/pass_replay.h"
+#include "formats/row_text.h"
 
+#include <charconv>
 #include <iterator>
 
 namespace {
 
-// A key or a number as TeX is to set it: letters and digits as they are, a
-// minus sign from the math fonts (a hyphen to TeX otherwise), which every
-// TeX has as Type 1, and any other character by its code, so that no key
-// is ever markup.
-void writeKey(const KeyText& key)
+// A key or a number as TeX is to set it, at `at`, and where it ends:
+// letters and digits as they are, a minus sign from the math fonts (a
+// hyphen to TeX otherwise), which every TeX has as Type 1, and any other
+// character by its code, so that no key is ever markup.
+char* putKey(char* at, const KeyText& key)
 {
     for (int k = 0; k < key.length; ++k) {
         const char c = key.text[k];
         const bool plain =
             (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         if (plain) {
-            writeBytes(&c, 1);
+            *at++ = c;
         } else if (c == '-') {
-            writeText("$-$");
+            at = putText(at, "$-$");
         } else {
-            writeText("\\symbol{");
-            writeInteger(static_cast<unsigned char>(c));
-            writeText("}");
+            at = putText(at, "\\symbol{");
+            at = std::to_chars(at, at + 3, static_cast<unsigned char>(c)).ptr;
+            *at++ = '}';
         }
     }
+    return at;
 }
 
-// A cell of the list, in its pair of columns: the key, then its mark.
-void writeListCell(const Cell& cell)
+void writeKey(const KeyText& key)
 {
-    switch (cell.look) {
+    // "\\symbol{255}" for every byte at the most.
+    constexpr int mostEach = 12;
+    char text[mostEach * keyTextRoom];
+    writeBytes(text, static_cast<std::size_t>(putKey(text, key) - text));
+}
+
+// A cell of the list, in its pair of columns, at `at`, and its length: the
+// key, then its mark.
+int listCell(char* at, const KeyText& key, CellLook look)
+{
+    char* const begin = at;
+    switch (look) {
     case CellLook::Key:
-        writeText(" & \\textbf{[");
-        writeKey(cell.key);
-        writeText("} & \\textbf{]}");
-        return;
+        at = putText(at, " & \\textbf{[");
+        at = putKey(at, key);
+        at = putText(at, "} & \\textbf{]}");
+        break;
     case CellLook::Moved:
-        writeText(" & ");
-        writeKey(cell.key);
-        writeText(" & \\textgreater{}");
-        return;
+        at = putText(at, " & ");
+        at = putKey(at, key);
+        at = putText(at, " & \\textgreater{}");
+        break;
     case CellLook::Start:
-        writeText(" & ");
-        writeKey(cell.key);
-        writeText(" &");
-        return;
+        at = putText(at, " & ");
+        at = putKey(at, key);
+        at = putText(at, " &");
+        break;
     case CellLook::Blank:
-        writeText(" & &");
-        return;
+        at = putText(at, " & &");
+        break;
     case CellLook::Still:
+        at = putText(at, " & \\textcolor{gray}{");
+        at = putKey(at, key);
+        at = putText(at, "} &");
         break;
     }
-    writeText(" & \\textcolor{gray}{");
-    writeKey(cell.key);
-    writeText("} &");
+    return static_cast<int>(at - begin);
+}
+
+void writeListCell(const Cell& cell)
+{
+    char text[cellRoom];
+    writeBytes(text, static_cast<std::size_t>(listCell(text, cell.key, cell.look)));
 }
 
 void writeBlankCells(int count)
@@ -157,6 +177,38 @@ void endRow()
     endLine();
 }
 
+// The rows of the passes, after the start row that replay holds: of a sort
+// of the shift kind kept as text from row to row, a worksheet's blank rows
+// made once, and those of any other sort replayed a cell at a time.
+void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
+{
+    const int N = record.N;
+    static RowText text;
+    static RepeatedText blanks;
+    const bool blank = sheet == Sheet::Worksheet;
+    const bool kept = !blank && rowsKeptAsText(record);
+    if (kept) {
+        text.start(record, listCell, true);
+    } else if (blank) {
+        blanks.make(" & &", N);
+    }
+    for (int i = 1; i < N && !outputLost(); ++i) {
+        writeLeftCells(record, sheet, i);
+        if (blank) {
+            blanks.write();
+        } else if (kept) {
+            text.advance(i);
+            text.write(i);
+        } else {
+            replay.forward();
+            for (int k = 0; k < N; ++k) {
+                writeListCell(replay.cell(k, sheet));
+            }
+        }
+        endRow();
+    }
+}
+
 void writeTabular(const PassRecord& record, Sheet sheet)
 {
     const int N = record.N;
@@ -184,19 +236,13 @@ void writeTabular(const PassRecord& record, Sheet sheet)
     writeText("\\midrule");
     endLine();
 
+    writeStartLeft(record, sheet);
     RowReplay replay(record);
-    for (int i = 0; i < N && !outputLost(); ++i) {
-        if (i == 0) {
-            writeStartLeft(record, sheet);
-        } else {
-            replay.forward();
-            writeLeftCells(record, sheet, i);
-        }
-        for (int k = 0; k < N; ++k) {
-            writeListCell(replay.cell(k, sheet));
-        }
-        endRow();
+    for (int k = 0; k < N; ++k) {
+        writeListCell(replay.cell(k, sheet));
     }
+    endRow();
+    writePassRows(record, sheet, replay);
 
     writeText("\\midrule");
     endLine();

@@ -2,6 +2,7 @@
 
 #include "common/output.h"
 #include "core/pass_replay.h"
+#include "formats/row_text.h"
 
 namespace {
 
@@ -12,18 +13,28 @@ void writeCell(const char* text)
     writeText(" |");
 }
 
-// A key's text as Markdown reads it back: every ASCII punctuation mark but
-// the minus sign behind a backslash, so that whatever a key holds, it is
-// never markup. Keys today are digits, letters and a minus.
-void writeKey(const KeyText& key)
+// A key's text as Markdown reads it back, at `at`: every ASCII punctuation
+// mark but the minus sign behind a backslash, so that whatever a key holds,
+// it is never markup. Keys today are digits, letters and a minus. Returns
+// where it ends, at most 2 * keyTextRoom bytes on.
+char* putKey(char* at, const KeyText& key)
 {
     for (int k = 0; k < key.length; ++k) {
         const char c = key.text[k];
         const bool punctuation = (c >= '!' && c <= '/' && c != '-') || (c >= ':' && c <= '@') ||
                                  (c >= '[' && c <= '`') || (c >= '{' && c <= '~');
-        const char escaped[] = {'\\', c};
-        writeBytes(punctuation ? escaped : escaped + 1, punctuation ? 2 : 1);
+        if (punctuation) {
+            *at++ = '\\';
+        }
+        *at++ = c;
     }
+    return at;
+}
+
+void writeKey(const KeyText& key)
+{
+    char text[2 * keyTextRoom];
+    writeBytes(text, static_cast<std::size_t>(putKey(text, key) - text));
 }
 
 void writeCell(const KeyText& text)
@@ -40,27 +51,35 @@ void writeBlankCells(int count)
     }
 }
 
-// A cell of the list: the key, a moved number, one that stayed or stood as
-// given, or a blank.
-void writeListCell(const Cell& cell)
+// A cell of the list, at `at`, and its length: the key, a moved number, one
+// that stayed or stood as given, or a blank.
+int listCell(char* at, const KeyText& key, CellLook look)
 {
-    switch (cell.look) {
+    char* const begin = at;
+    switch (look) {
     case CellLook::Key:
-        writeText(" **\\[");
-        writeKey(cell.key);
-        writeText("\\]** |");
-        return;
+        at = putText(at, " **\\[");
+        at = putKey(at, key);
+        at = putText(at, "\\]** |");
+        break;
     case CellLook::Blank:
-        writeBlankCells(1);
-        return;
+        at = putText(at, "  |");
+        break;
     case CellLook::Moved:
     case CellLook::Start:
     case CellLook::Still:
+        *at++ = ' ';
+        at = putKey(at, key);
+        at = putText(at, look == CellLook::Moved ? "> |" : " |");
         break;
     }
-    writeText(" ");
-    writeKey(cell.key);
-    writeText(cell.look == CellLook::Moved ? "> |" : " |");
+    return static_cast<int>(at - begin);
+}
+
+void writeListCell(const Cell& cell)
+{
+    char text[cellRoom];
+    writeBytes(text, static_cast<std::size_t>(listCell(text, cell.key, cell.look)));
 }
 
 // The cells before the list in the row of pass i, or of the totals for 0.
@@ -95,6 +114,39 @@ void writeHeaderRows(const PassRecord& record, Sheet sheet)
     endLine();
 }
 
+// The rows of the passes, after the start row that replay holds: of a sort
+// of the shift kind kept as text from row to row, a worksheet's blank rows
+// made once, and those of any other sort replayed a cell at a time.
+void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
+{
+    const int N = record.N;
+    static RowText text;
+    static RepeatedText blanks;
+    const bool blank = sheet == Sheet::Worksheet;
+    const bool kept = !blank && rowsKeptAsText(record);
+    if (kept) {
+        text.start(record, listCell, true);
+    } else if (blank) {
+        blanks.make("  |", N);
+    }
+    for (int i = 1; i < N && !outputLost(); ++i) {
+        writeText("|");
+        writeLeftCells(record, sheet, i);
+        if (blank) {
+            blanks.write();
+        } else if (kept) {
+            text.advance(i);
+            text.write(i);
+        } else {
+            replay.forward();
+            for (int k = 0; k < N; ++k) {
+                writeListCell(replay.cell(k, sheet));
+            }
+        }
+        endLine();
+    }
+}
+
 } // namespace
 
 bool writeMarkdown(const PassRecord& record, Sheet sheet)
@@ -113,22 +165,14 @@ bool writeMarkdown(const PassRecord& record, Sheet sheet)
     endLine();
     writeHeaderRows(record, sheet);
 
+    writeText("|");
+    writeBlankCells(columns.count);
     RowReplay replay(record);
-    for (int i = 0; i < N && !outputLost(); ++i) {
-        if (i > 0) {
-            replay.forward();
-        }
-        writeText("|");
-        if (i == 0) {
-            writeBlankCells(columns.count);
-        } else {
-            writeLeftCells(record, sheet, i);
-        }
-        for (int k = 0; k < N; ++k) {
-            writeListCell(replay.cell(k, sheet));
-        }
-        endLine();
+    for (int k = 0; k < N; ++k) {
+        writeListCell(replay.cell(k, sheet));
     }
+    endLine();
+    writePassRows(record, sheet, replay);
 
     writeText("|");
     writeLeftCells(record, sheet, 0);
