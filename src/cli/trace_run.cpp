@@ -207,7 +207,12 @@ int runDoublingOptions(const TraceOptions& options)
     plan.seed = listSeed(options);
     plan.firstN = options.count;
     plan.largestN = options.doublingMax;
-    return runDoublingTrace(plan, options.format == Format::svg, program);
+    plan.compare = options.compare;
+    const DoublingOutput output = options.format == Format::svg    ? DoublingOutput::svg
+                                  : options.format == Format::csv  ? DoublingOutput::csv
+                                  : options.format == Format::json ? DoublingOutput::json
+                                                                   : DoublingOutput::table;
+    return runDoublingTrace(plan, output, program);
 }
 
 // The list of --input, in place of one read; the seed is the clock's

@@ -126,6 +126,140 @@ void writeHeader(const DoublingPlan& plan)
     endLine();
 }
 
+// The columns of a compared run: N, seed, each variant's compares and the
+// swaps of binary insertion.
+constexpr int comparedColumns = 2 + variantCount + 1;
+
+// One line of cells, each right aligned in its column, two blanks apart;
+// the seed's column, 1, left out without a seed.
+void writeCellLine(const Cell* cells, const int* widths, int count, bool withSeed)
+{
+    bool first = true;
+    for (int c = 0; c < count; ++c) {
+        if (c == 1 && !withSeed) {
+            continue;
+        }
+        const int pad = widths[c] - cells[c].length + (first ? 0 : 2);
+        for (int k = 0; k < pad; ++k) {
+            writeBytes(" ", 1);
+        }
+        writeBytes(cells[c].text, static_cast<std::size_t>(cells[c].length));
+        first = false;
+    }
+    endLine();
+}
+
+void comparedCells(const DoublingRow& row, Cell* cells)
+{
+    cells[0] = integerCell(row.N);
+    cells[1] = integerCell(row.seed);
+    for (int v = 0; v < variantCount; ++v) {
+        cells[2 + v] = integerCell(row.variantCompares[v]);
+    }
+    cells[2 + variantCount] = integerCell(row.variantSwaps[static_cast<int>(Variant::binary)]);
+}
+
+bool writeComparedTable(const DoublingRun& run)
+{
+    const bool withSeed = inputKindDraws(run.plan.choice.kind);
+    Cell heading[comparedColumns];
+    heading[0] = textCell("N");
+    heading[1] = textCell("seed");
+    for (int v = 0; v < variantCount; ++v) {
+        heading[2 + v] = textCell(variantName(allVariants[v]));
+    }
+    heading[2 + variantCount] = textCell("binary swaps");
+    int widths[comparedColumns];
+    for (int c = 0; c < comparedColumns; ++c) {
+        widths[c] = heading[c].length;
+    }
+    Cell cells[maxDoublingRows][comparedColumns];
+    for (int r = 0; r < run.count; ++r) {
+        comparedCells(run.rows[r], cells[r]);
+        for (int c = 0; c < comparedColumns; ++c) {
+            widths[c] = std::max(widths[c], cells[r][c].length);
+        }
+    }
+    writeHeader(run.plan);
+    writeText("The compares of each variant, and the swaps of binary insertion, as many as "
+              "shift's:");
+    endLine();
+    writeCellLine(heading, widths, comparedColumns, withSeed);
+    for (int r = 0; r < run.count && !outputLost(); ++r) {
+        writeCellLine(cells[r], widths, comparedColumns, withSeed);
+    }
+    return !outputLost();
+}
+
+// A cell as a spreadsheet takes it: no padding, and no "-".
+void writeCsvCell(const Cell& cell, bool first)
+{
+    if (!first) {
+        writeText(",");
+    }
+    int length = cell.length;
+    while (length > 0 && cell.text[length - 1] == ' ') {
+        --length;
+    }
+    if (!(length == 1 && cell.text[0] == '-')) {
+        writeBytes(cell.text, static_cast<std::size_t>(length));
+    }
+}
+
+// The compared rows for a spreadsheet: N, the seed for a kind that draws,
+// then each variant's compares and swaps.
+void writeComparedCsv(const DoublingRun& run)
+{
+    const bool withSeed = inputKindDraws(run.plan.choice.kind);
+    writeText(withSeed ? "N,seed" : "N");
+    for (const Variant variant : allVariants) {
+        writeText(",");
+        writeText(variantName(variant));
+        writeText(" compares,");
+        writeText(variantName(variant));
+        writeText(" swaps");
+    }
+    endLine();
+    for (int r = 0; r < run.count && !outputLost(); ++r) {
+        const DoublingRow& row = run.rows[r];
+        writeInteger(row.N);
+        if (withSeed) {
+            writeText(",");
+            writeInteger(row.seed);
+        }
+        for (int v = 0; v < variantCount; ++v) {
+            writeText(",");
+            writeInteger(row.variantCompares[v]);
+            writeText(",");
+            writeInteger(row.variantSwaps[v]);
+        }
+        endLine();
+    }
+}
+
+// The table's cells for a spreadsheet, the seed's only for a kind that
+// draws.
+void writePlainCsv(const DoublingRun& run)
+{
+    const bool withSeed = inputKindDraws(run.plan.choice.kind);
+    for (int c = 0; c < columnCount; ++c) {
+        if (c != seedColumn || withSeed) {
+            writeCsvCell(textCell(headings[c]), c == 0);
+        }
+    }
+    endLine();
+    for (int r = 0; r < run.count && !outputLost(); ++r) {
+        Cell cells[columnCount];
+        rowCells(run, r, cells);
+        for (int c = 0; c < columnCount; ++c) {
+            if (c != seedColumn || withSeed) {
+                writeCsvCell(cells[c], c == 0);
+            }
+        }
+        endLine();
+    }
+}
+
 } // namespace
 
 int doublingSizes(int firstN, int largestN)
@@ -149,6 +283,8 @@ void runDoubling(const DoublingPlan& plan, DoublingRun& run,
     // that 1.2 MB never stands on the stack.
     static int list[largestDoublingN];
     static int scratch[2 * largestDoublingN];
+    // The list as made, for each variant's sort when they are compared.
+    static int original[largestDoublingN];
     run.plan = plan;
     run.count = std::min(doublingSizes(plan.firstN, std::min(plan.largestN, largestDoublingN)),
                          maxDoublingRows);
@@ -165,15 +301,32 @@ void runDoubling(const DoublingPlan& plan, DoublingRun& run,
         row.inversions = countInversions(list, N, scratch, plan.order);
         const long long compares = compareCount;
         const long long swaps = swapCount;
+        if (plan.compare) {
+            std::copy(list, list + N, original);
+        }
         insertionSort(list, N, plan.order);
         row.compares = compareCount - compares;
         row.swaps = swapCount - swaps;
         run.allSorted = run.allSorted && isInOrder(list, N, plan.order);
+        row.variantCompares[0] = row.compares;
+        row.variantSwaps[0] = row.swaps;
+        for (int v = 1; plan.compare && v < variantCount; ++v) {
+            std::copy(original, original + N, list);
+            const long long before = compareCount;
+            const long long moved = swapCount;
+            sortByVariant(allVariants[v], list, nullptr, N, plan.order);
+            row.variantCompares[v] = compareCount - before;
+            row.variantSwaps[v] = swapCount - moved;
+            run.allSorted = run.allSorted && isInOrder(list, N, plan.order);
+        }
     }
 }
 
 bool writeDoublingTable(const DoublingRun& run)
 {
+    if (run.plan.compare) {
+        return writeComparedTable(run);
+    }
     const bool withSeed = inputKindDraws(run.plan.choice.kind);
     Cell heading[columnCount];
     int widths[columnCount];
@@ -193,5 +346,65 @@ bool writeDoublingTable(const DoublingRun& run)
     for (int r = 0; r < run.count && !outputLost(); ++r) {
         writeCells(cells[r], widths, withSeed);
     }
+    return !outputLost();
+}
+
+bool writeDoublingCsv(const DoublingRun& run)
+{
+    beginDocument();
+    if (run.plan.compare) {
+        writeComparedCsv(run);
+    } else {
+        writePlainCsv(run);
+    }
+    endDocument();
+    return !outputLost();
+}
+
+bool writeDoublingJson(const DoublingRun& run)
+{
+    beginDocument();
+    writeText("{");
+    endLine();
+    writeText(R"(  "format_version": 2,)");
+    endLine();
+    writeText(R"(  "kind": ")");
+    writeText(kindText(run.plan.choice.kind, run.plan.choice.k).text);
+    writeText(R"(",)");
+    endLine();
+    writeText(R"(  "order": ")");
+    writeText(orderWord(run.plan.order));
+    writeText(R"(",)");
+    endLine();
+    writeText(run.count > 0 ? R"(  "rows": [)" : R"(  "rows": [])");
+    endLine();
+    for (int r = 0; r < run.count && !outputLost(); ++r) {
+        const DoublingRow& row = run.rows[r];
+        writeText(R"(    {"n": )");
+        writeInteger(row.N);
+        if (inputKindDraws(run.plan.choice.kind)) {
+            writeText(R"(, "seed": )");
+            writeInteger(row.seed);
+        }
+        writeText(R"(, "variants": [)");
+        for (int v = 0; v < variantCount; ++v) {
+            writeText(v == 0 ? R"({"variant": ")" : R"(, {"variant": ")");
+            writeText(variantName(allVariants[v]));
+            writeText(R"(", "compares": )");
+            writeInteger(row.variantCompares[v]);
+            writeText(R"(, "swaps": )");
+            writeInteger(row.variantSwaps[v]);
+            writeText("}");
+        }
+        writeText(r + 1 < run.count ? "]}," : "]}");
+        endLine();
+    }
+    if (run.count > 0) {
+        writeText("  ]");
+        endLine();
+    }
+    writeText("}");
+    endLine();
+    endDocument();
     return !outputLost();
 }

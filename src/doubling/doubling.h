@@ -12,6 +12,7 @@
 // each list is made in O(N + K) and its inversions are counted in
 // O(N log N), in static storage of the largest size.
 
+#include "core/variants.h"
 #include "input/input_kinds.h"
 
 // The largest size a row sorts, and the largest size when none is given.
@@ -22,13 +23,16 @@ constexpr int defaultDoublingMax = 10000;
 constexpr int maxDoublingRows = 17;
 
 // What one size cost. Counts are long long: a sort of 100,000 numbers makes
-// up to 4,999,950,000 compares.
+// up to 4,999,950,000 compares. With every variant compared, what each cost
+// on the same list, in the order of allVariants (shift's the row's own).
 struct DoublingRow {
     int N;
     unsigned seed;
     long long compares;
     long long swaps;
     long long inversions;
+    long long variantCompares[variantCount];
+    long long variantSwaps[variantCount];
 };
 
 // What is asked: the kind, the order of the sort, the first row's seed, the
@@ -39,6 +43,7 @@ struct DoublingPlan {
     unsigned seed = 0;
     int firstN = 12;
     int largestN = defaultDoublingMax;
+    bool compare = false; // sort each size with every variant, too
 };
 
 struct DoublingRun {
@@ -55,8 +60,9 @@ int doublingSizes(int firstN, int largestN);
 unsigned doublingRowSeed(unsigned seed, int r);
 
 // Makes and sorts each size's list in turn with the counted sort, the
-// counters' growth its counts. beforeSize, when set, is called before each
-// size is made, with the row, the number of rows and the size.
+// counters' growth its counts, and with the plan's compare a copy of it
+// with each other variant. beforeSize, when set, is called before each size
+// is made, with the row, the number of rows and the size.
 void runDoubling(const DoublingPlan& plan, DoublingRun& run,
                  void (*beforeSize)(int row, int rows, int N));
 
@@ -65,4 +71,20 @@ void runDoubling(const DoublingPlan& plan, DoublingRun& run,
 // compares over the last row's, to two places; "-" for the first row and
 // after a row of none), N-1, N(N-1)/4 (exact, to its half) and N(N-1)/2,
 // each right aligned under its heading. Returns false when output is lost.
+// With every variant compared, the columns are instead N, seed, the
+// compares of each variant under its name, and "binary swaps", the moves of
+// binary insertion, as many as shift's.
 bool writeDoublingTable(const DoublingRun& run);
+
+// The same table for a spreadsheet, as one document: a header line of the
+// headings, then a line a row, the cells comma-separated with no padding
+// ("-" for no ratio left empty). Compared, a row holds each variant's
+// compares and swaps ("shift compares", "shift swaps", ...).
+bool writeDoublingCsv(const DoublingRun& run);
+
+// The compared run as one JSON document: {"format_version": 2, "kind":
+// KIND, "order": ORDER, "rows": [{"n": N, "seed": S, "variants":
+// [{"variant": ..., "compares": ..., "swaps": ...}, ...]}, ...]}, a row a
+// line; "seed" only for a kind that draws, as the table has it, so that the
+// bytes of a kind that does not depend on nothing but the command.
+bool writeDoublingJson(const DoublingRun& run);

@@ -21,10 +21,27 @@ void showSize(int row, int rows, int N)
     showProgress(text);
 }
 
+// The run's document in the output asked for.
+bool writeDoubling(const DoublingRun& run, DoublingOutput output)
+{
+    switch (output) {
+    case DoublingOutput::svg:
+        return writeDoublingSvg(run);
+    case DoublingOutput::csv:
+        return writeDoublingCsv(run);
+    case DoublingOutput::json:
+        return writeDoublingJson(run);
+    case DoublingOutput::table:
+        break;
+    }
+    return writeDoublingTable(run);
+}
+
 } // namespace
 
-int runDoublingTrace(const DoublingPlan& plan, bool svg, const char* program)
+int runDoublingTrace(const DoublingPlan& plan, DoublingOutput output, const char* program)
 {
+    const bool svg = output == DoublingOutput::svg;
     // Static: the run holds its rows, and the rows are few, but the caller's
     // stack need not hold them.
     static DoublingRun run;
@@ -39,7 +56,7 @@ int runDoublingTrace(const DoublingPlan& plan, bool svg, const char* program)
     startProgress(program);
     runDoubling(plan, run, showSize);
     endProgress();
-    const bool written = svg ? writeDoublingSvg(run) : writeDoublingTable(run);
+    const bool written = writeDoubling(run, output);
     if (written && !run.allSorted) {
         std::fprintf(
             stderr, "%s: a sorted list is not in %s order\n", program, orderWord(plan.order));

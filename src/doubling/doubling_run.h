@@ -7,7 +7,11 @@
 
 #include "doubling/doubling.h"
 
+// What the run writes: its table, its plot, the table for a spreadsheet, or
+// (with every variant compared) the JSON document.
+enum class DoublingOutput { table, svg, csv, json };
+
 // Runs the plan and writes what it found. Returns the exit status: 2 when
 // a plot is asked of sizes it cannot show, else finishRun's, with a line on
 // standard error should a sorted list ever fail its check.
-int runDoublingTrace(const DoublingPlan& plan, bool svg, const char* program);
+int runDoublingTrace(const DoublingPlan& plan, DoublingOutput output, const char* program);

@@ -4,6 +4,7 @@
 #include "doubling/doubling.h"
 #include "input/input_kinds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
@@ -157,7 +158,8 @@ void writeLineElement(double x1, double y1, double x2, double y2, const char* lo
     endLine();
 }
 
-void writeStyle()
+// The style sheet; a compared plot's has the looks of its variants too.
+void writeStyle(bool compared)
 {
     writeText("<style type=\"text/css\">");
     endLine();
@@ -175,8 +177,22 @@ void writeStyle()
               ".point { fill: #d40000; }\n"
               ".worst, .average, .best { fill: none; stroke: #404040; stroke-width: 1.5; }\n"
               ".average { stroke-dasharray: 8 4; }\n"
-              ".best { stroke-dasharray: 2 3; }\n"
-              "</style>");
+              ".best { stroke-dasharray: 2 3; }\n");
+    if (compared) {
+        writeText(".variant { fill: none; stroke-width: 2; }\n"
+                  ".shift { stroke: #d40000; stroke-width: 6; stroke-opacity: 0.5; }\n"
+                  ".exchange { stroke: #b35900; stroke-width: 3; stroke-dasharray: 6 4; }\n"
+                  ".binary { stroke: #0047b3; }\n"
+                  ".sentinel { stroke: #00703c; stroke-width: 1.5; }\n"
+                  ".shell { stroke: #6a2c91; }\n"
+                  ".moves { stroke: #0047b3; stroke-dasharray: 2 3; }\n"
+                  "circle.shift { fill: #d40000; stroke: none; }\n"
+                  "circle.exchange { fill: #b35900; stroke: none; }\n"
+                  "circle.binary { fill: #0047b3; stroke: none; }\n"
+                  "circle.sentinel { fill: #00703c; stroke: none; }\n"
+                  "circle.shell { fill: #6a2c91; stroke: none; }\n");
+    }
+    writeText("</style>");
     endLine();
 }
 
@@ -185,8 +201,44 @@ const char* orderName(const DoublingRun& run)
     return orderWord(run.plan.order);
 }
 
+// What the plot of a compared run says in words: each variant's compares
+// at each size.
+void writeComparedDescription(const DoublingRun& run, int first)
+{
+    writeText("<desc>The compares of each variant of insertion sort into ");
+    writeText(orderName(run));
+    writeText(" order of ");
+    writeText(kindText(run.plan.choice.kind, run.plan.choice.k).text);
+    writeText(" input at each size N, against N, on logarithmic axes:");
+    for (int v = 0; v < variantCount; ++v) {
+        writeText(v == 0 ? " " : "; ");
+        writeText(variantName(allVariants[v]));
+        for (int r = first; r < run.count; ++r) {
+            writeText(", N ");
+            writeInteger(run.rows[r].N);
+            writeText(" ");
+            writeInteger(run.rows[r].variantCompares[v]);
+        }
+    }
+    writeText("; and the swaps of binary insertion");
+    for (int r = first; r < run.count; ++r) {
+        writeText(", N ");
+        writeInteger(run.rows[r].N);
+        writeText(" ");
+        writeInteger(run.rows[r].variantSwaps[static_cast<int>(Variant::binary)]);
+    }
+    writeText(". Beside them, over the same sizes, the curves N(N-1)/2, the most a sort of N "
+              "can cost, N(N-1)/4, what random input costs on average, and N-1, the least."
+              "</desc>");
+    endLine();
+}
+
 void writeDescription(const DoublingRun& run, int first)
 {
+    if (run.plan.compare) {
+        writeComparedDescription(run, first);
+        return;
+    }
     writeText("<desc>The compares of an insertion sort into ");
     writeText(orderName(run));
     writeText(" order of ");
@@ -225,6 +277,12 @@ void writeHeading(const DoublingRun& run, int first)
     writeInteger(margin);
     writeText("\" y=\"");
     writeInteger(margin + 2 * lineHeight - baselineRaise);
+    if (run.plan.compare) {
+        writeText("\">In colour: each variant's compares, binary's swaps; grey: N(N-1)/2, "
+                  "N(N-1)/4, N-1</text>");
+        endLine();
+        return;
+    }
     writeText("\">Red: the compares of each N; grey: N(N-1)/2, N(N-1)/4, N-1");
     if (run.count - first >= 2 && run.rows[run.count - 2].compares > 0) {
         constexpr std::size_t room = 32;
@@ -241,8 +299,9 @@ void writeHeading(const DoublingRun& run, int first)
     endLine();
 }
 
-// The gridlines of each decade and their labels, then the frame.
-void writeAxes(const Axes& axes)
+// The gridlines of each decade and their labels, then the frame; the
+// vertical axis is called yTitle.
+void writeAxes(const Axes& axes, const char* yTitle)
 {
     constexpr double tickGap = 8.0;
     constexpr double xLabelDrop = 22.0;
@@ -284,7 +343,9 @@ void writeAxes(const Axes& axes)
     writeInteger(margin + 4);
     writeText(" ");
     writeCoordinate(middle);
-    writeText(") rotate(-90)\">compares</text>");
+    writeText(") rotate(-90)\">");
+    writeText(yTitle);
+    writeText("</text>");
     endLine();
     writeText("</g>");
     endLine();
@@ -360,6 +421,96 @@ void writeRun(const DoublingRun& run, const Axes& axes, int first)
     }
 }
 
+// One line of a compared plot: value(row) at each size, as a polyline of
+// the class look and a point a size of the class pointLook.
+template <typename Value>
+void writeComparedLine(const DoublingRun& run, const Axes& axes, int first, const char* look,
+                       const char* pointLook, Value value)
+{
+    constexpr double pointSize = 2.5;
+    writeText(R"(<polyline class="variant )");
+    writeText(look);
+    writeText(R"(" points=")");
+    for (int r = first; r < run.count; ++r) {
+        writeText(r == first ? "" : " ");
+        writeCoordinate(axes.xOf(run.rows[r].N));
+        writeText(",");
+        writeCoordinate(axes.yOf(static_cast<double>(value(run.rows[r]))));
+    }
+    writeText("\"/>");
+    endLine();
+    for (int r = first; r < run.count; ++r) {
+        writeText(R"(<circle class="point )");
+        writeText(pointLook);
+        writeText("\"");
+        writeAttribute("cx", axes.xOf(run.rows[r].N));
+        writeAttribute("cy", axes.yOf(static_cast<double>(value(run.rows[r]))));
+        writeAttribute("r", pointSize);
+        writeText("/>");
+        endLine();
+    }
+}
+
+// A line of the legend, k from the top: a stretch of the line's look and
+// its words.
+void writeLegendLine(int k, const char* look, const char* words)
+{
+    constexpr double inset = 12.0;
+    constexpr double swatch = 24.0;
+    constexpr double rowGap = 18.0;
+    constexpr double textGap = 8.0;
+    constexpr double textRaise = 4.0;
+    const double y = plotTop + inset + rowGap * k;
+    const double x = plotLeft + inset;
+    writeText(R"(<line class="variant )");
+    writeText(look);
+    writeText("\"");
+    writeAttribute("x1", x);
+    writeAttribute("y1", y);
+    writeAttribute("x2", x + swatch);
+    writeAttribute("y2", y);
+    writeText("/>");
+    endLine();
+    writeTextLine(x + swatch + textGap, y + textRaise, "legend", words);
+}
+
+// Each variant's compares as a line with a point a size, in the variant's
+// look, and the moves of binary insertion dotted in its colour; the legend
+// in the plot's empty top left corner, above every curve. Shift, exchange
+// and sentinel make nearly the same compares, so their lines are drawn
+// wide to narrow, one over the other.
+void writeVariantLines(const DoublingRun& run, const Axes& axes, int first)
+{
+    for (int v = 0; v < variantCount; ++v) {
+        const char* const name = variantName(allVariants[v]);
+        writeComparedLine(run, axes, first, name, name, [v](const DoublingRow& row) {
+            return row.variantCompares[v];
+        });
+    }
+    constexpr auto binary = static_cast<int>(Variant::binary);
+    writeComparedLine(run, axes, first, "moves", "binary", [](const DoublingRow& row) {
+        return row.variantSwaps[binary];
+    });
+    for (int v = 0; v < variantCount; ++v) {
+        writeLegendLine(v, variantName(allVariants[v]), variantName(allVariants[v]));
+    }
+    writeLegendLine(variantCount, "moves", "binary: its swaps");
+}
+
+// The most compares any variant, or swaps binary insertion, made at any
+// size, at least floor.
+long long mostCompares(const DoublingRun& run, int first, long long floor)
+{
+    long long most = floor;
+    for (int r = first; r < run.count; ++r) {
+        for (const long long compares : run.rows[r].variantCompares) {
+            most = std::max(most, compares);
+        }
+        most = std::max(most, run.rows[r].variantSwaps[static_cast<int>(Variant::binary)]);
+    }
+    return most;
+}
+
 } // namespace
 
 bool doublingPlottable(const DoublingRun& run)
@@ -377,7 +528,11 @@ bool writeDoublingSvg(const DoublingRun& run)
     const long long toN = run.rows[run.count - 1].N;
     // Every size costs from N-1 to N(N-1)/2 compares, so the curves bound
     // the points.
-    const Axes axes{decadesOf(fromN, toN), decadesOf(fromN - 1, toN * (toN - 1) / 2)};
+    // The sentinel variant's compares can pass the worst curve by up to
+    // N - 2, and binary insertion's moves by N - 1.
+    const long long top =
+        run.plan.compare ? mostCompares(run, first, toN * (toN - 1) / 2) : toN * (toN - 1) / 2;
+    const Axes axes{decadesOf(fromN, toN), decadesOf(fromN - 1, top)};
 
     writeText(R"(<?xml version="1.0" encoding="UTF-8"?>)");
     endLine();
@@ -391,12 +546,15 @@ bool writeDoublingSvg(const DoublingRun& run)
     writeInteger(pageHeight);
     writeText(R"(">)");
     endLine();
-    writeText("<title>The doubling experiment: compares of insertion sort against N, ");
+    writeText(run.plan.compare ? "<title>The doubling experiment: compares of each variant of "
+                                 "insertion sort against N, "
+                               : "<title>The doubling experiment: compares of insertion sort "
+                                 "against N, ");
     writeText(kindText(run.plan.choice.kind, run.plan.choice.k).text);
     writeText(" input</title>");
     endLine();
     writeDescription(run, first);
-    writeStyle();
+    writeStyle(run.plan.compare);
     writeText(R"(<rect x="0" y="0" width=")");
     writeInteger(pageWidth);
     writeText("\" height=\"");
@@ -404,7 +562,7 @@ bool writeDoublingSvg(const DoublingRun& run)
     writeText(R"(" fill="#ffffff"/>)");
     endLine();
     writeHeading(run, first);
-    writeAxes(axes);
+    writeAxes(axes, run.plan.compare ? "compares, swaps" : "compares");
 
     // The labels of the two upper curves stand 0.3 decades apart at most:
     // one above its curve and one below, so that they never overlap.
@@ -415,7 +573,11 @@ bool writeDoublingSvg(const DoublingRun& run)
     writeCurve(axes, from, to, worst, "worst", "N(N-1)/2", above);
     writeCurve(axes, from, to, average, "average", "N(N-1)/4", below);
     writeCurve(axes, from, to, best, "best", "N-1", below);
-    writeRun(run, axes, first);
+    if (run.plan.compare) {
+        writeVariantLines(run, axes, first);
+    } else {
+        writeRun(run, axes, first);
+    }
     writeText("</svg>");
     endLine();
     return !outputLost();

@@ -12,7 +12,10 @@
 // as curves over the same sizes, each labelled at its right end:
 // N(N-1)/2 (<polyline class="worst">), N(N-1)/4 ("average") and N-1
 // ("best"). A size of 1 costs nothing and has no place on a logarithmic
-// axis, so it is left out of the plot.
+// axis, so it is left out of the plot. A run that compared every variant
+// has instead of the run's line a line a variant (<polyline class="variant
+// NAME">, its points <circle class="point NAME">), one for binary
+// insertion's swaps (class="variant moves") and a legend of their looks.
 //
 // Every coordinate is written to one decimal place, so the bytes depend on
 // the rows alone.

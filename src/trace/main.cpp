@@ -238,7 +238,8 @@ constexpr HelpText<300> doublingHelp{"with --input, sort its kind at N, 2N, 4N, 
                                      largestDoublingN,
                                      " at most) and write a row a size\n"
                                      "with the ratio of its compares to the last; with --svg,\n"
-                                     "plot compares against N"};
+                                     "plot compares against N; with --compare, every\n"
+                                     "variant's compares"};
 
 bool takeVariant(TraceOptions& options, const char* name, int position, Complaint& complaint)
 {
@@ -374,7 +375,8 @@ constexpr OptionRow<TraceOptions> rows[] = {
     {{'\0', "compare"},
      "sort the list with every variant and write a row a\n"
      "variant: its compares and swaps, whether equal keys kept\n"
-     "their order, and its compares over shift's",
+     "their order, and its compares over shift's; with\n"
+     "--doubling, at every size",
      [](TraceOptions& o, const char*, int, Complaint&) {
          o.compare = true;
          return true;

@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                 "--standalone goes with --format=latex, whose fragment it makes a whole document"},
         Choices{{"StandaloneWithDoubling"},
                 {doubling, input, standalone},
-                "--doubling and --standalone do not go together: --doubling writes its table, or "
-                "with --svg its plot (see --help)"},
+                "--doubling and --standalone do not go together: --doubling writes its table, "
+                "with --svg its plot or with --format=csv its rows (see --help)"},
         Choices{{"SizeWithoutAKind"},
                 {count, seed},
                 "-n goes with --input=KIND, the list it makes (see --help)"},
@@ -98,8 +98,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "variant's passes go to the text table, -q or --format=json"},
         Choices{{"DoublingAVariant"},
                 {doubling, input, variant, otherVariant},
-                "--doubling and --variant do not go together: --doubling sorts with shift alone "
-                "(see --help)"},
+                "--doubling and --variant do not go together: --doubling sorts with shift, or "
+                "with --compare with every variant (see --help)"},
+        Choices{{"DoublingEveryVariantAsJsonCsvOrAPlot"}, {doubling, input, compare, json}, ""},
+        Choices{{"DoublingAsCsv"}, {doubling, input, csv}, ""},
+        Choices{{"DoublingOfShiftAsJson"},
+                {doubling, input, json},
+                "--doubling and --format=json do not go together: --doubling writes JSON beside "
+                "--compare alone (see --help)"},
         Choices{{"ACompareOfLettersAsJson"}, {compare, json, letters, ownKeys}, ""},
         Choices{{"ACompareOfAMadeListAsCsv"}, {compare, csv, input, count, seed}, ""},
         Choices{{"ACompareOfOneVariant"},
@@ -168,7 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Mode{{"Handout"}, {latex, standalone}, RunMode::document},
                     Mode{{"SheetInAFormat"}, {markdown, answers}, RunMode::sheet},
                     Mode{{"DoublingPlot"}, {doubling, input, svg}, RunMode::doubling},
-                    Mode{{"Compare"}, {compare, csv, letters}, RunMode::compare}),
+                    Mode{{"Compare"}, {compare, csv, letters}, RunMode::compare},
+                    Mode{{"DoublingCompared"}, {doubling, compare, input}, RunMode::doubling}),
     cases::ByName());
 
 } // namespace

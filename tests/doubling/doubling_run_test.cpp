@@ -397,12 +397,12 @@ INSTANTIATE_TEST_SUITE_P(
                       "--help)\n"},
         Misuse{{"WithAHandout"},
                {"--doubling", "--input=sorted", "--format=json"},
-               lead + "--doubling and --format=json do not go together: --doubling writes its "
-                      "table, or with --svg its plot (see --help)\n"},
+               lead + "--doubling and --format=json do not go together: --doubling writes JSON "
+                      "beside --compare alone (see --help)\n"},
         Misuse{{"WithLatex"},
                {"--format=latex", "--doubling", "--input=sorted"},
                lead + "--doubling and --format=latex do not go together: --doubling writes its "
-                      "table, or with --svg its plot (see --help)\n"},
+                      "table, with --svg its plot or with --format=csv its rows (see --help)\n"},
         Misuse{{"MaxZero"},
                {"--doubling=0", "--input=sorted"},
                lead +

@@ -7,7 +7,7 @@ here from the definition alone: the model sorts pairs of a key and its
 place in the input, so that it knows each key's tag and which keys a pass
 moved.
 
-Run by CTest as: variants_test.py TRACE_BINARY [unittest arguments]
+Run by CTest as: variants_test.py TRACE_BINARY SOURCE_DIR [unittest arguments]
 """
 
 import csv
@@ -17,8 +17,12 @@ import random
 import subprocess
 import sys
 import unittest
+import xml.etree.ElementTree as ET
 
 TRACE = ""
+SOURCE_DIR = ""
+SVG = "{http://www.w3.org/2000/svg}"
+DOCS_PLOT = ["--svg", "--doubling", "--compare", "--input=random", "--seed", "42"]
 VARIANTS = ("shift", "exchange", "binary", "sentinel", "shell")
 ORDERS = ("descending", "ascending")
 TITLES = {
@@ -394,6 +398,112 @@ class VariantCompare(unittest.TestCase):
         self.assertEqual(run("--compare", stdin=b"3, 1, 2, 2\n"), run("--compare", "3", "1", "2", "2"))
 
 
+DOUBLINGS = [
+    ["--doubling=800", "--input=random", "--seed", "42"],
+    ["--doubling=300", "--input=few=3", "-n", "5", "--seed", "9", "--ascending"],
+    ["--doubling=64", "--input=sorted", "-n", "1"],
+    ["--doubling=100", "--input=reversed", "-n", "3"],
+]
+
+
+def ok(*args):
+    status, out, err = run(*args)
+    if (status, err) != (0, ""):
+        raise AssertionError(f"{args}: status {status}, {err!r}")
+    return out
+
+
+class VariantDoubling(unittest.TestCase):
+    """--doubling --compare: each row set beside --compare of that row's own list."""
+
+    def test_each_row_is_its_own_lists_compare(self):
+        for args in DOUBLINGS:
+            with self.subTest(args=args):
+                data = json.loads(ok("--compare", "--format=json", *args))
+                self.assertEqual(list(data), ["format_version", "kind", "order", "rows"])
+                self.assertEqual(data["format_version"], 2)
+                kind = next(a for a in args if a.startswith("--input=")).split("=", 1)[1]
+                self.assertEqual(data["kind"], kind)
+                order = "ascending" if "--ascending" in args else "descending"
+                self.assertEqual(data["order"], order)
+                draws = kind.startswith(("random", "few"))
+                for row in data["rows"]:
+                    self.assertEqual(list(row), ["n", "seed", "variants"] if draws else ["n", "variants"])
+                    again = ["--input=" + kind, "-n", str(row["n"]), f"--{order}"]
+                    if draws:
+                        again += ["--seed", str(row["seed"])]
+                    alone = json.loads(ok("--compare", "--format=json", *again))
+                    self.assertEqual(
+                        row["variants"],
+                        [{k: v[k] for k in ("variant", "compares", "swaps")} for v in alone["variants"]],
+                    )
+                sizes = [row["n"] for row in data["rows"]]
+                self.assertEqual(sizes, [sizes[0] * 2**r for r in range(len(sizes))])
+
+    def test_the_table_and_the_csv_hold_the_json_rows(self):
+        for args in DOUBLINGS:
+            with self.subTest(args=args):
+                data = json.loads(ok("--compare", "--format=json", *args))
+                lines = ok("--compare", *args).splitlines()
+                self.assertTrue(lines[1].startswith("The compares of each variant"))
+                draws = "seed" in lines[2].split()
+                shown = [line.split() for line in lines[3:]]
+                table = list(csv.reader(io.StringIO(ok("--compare", "--format=csv", *args))))
+                heading = ["N"] + (["seed"] if draws else [])
+                for variant in VARIANTS:
+                    heading += [f"{variant} compares", f"{variant} swaps"]
+                self.assertEqual(table[0], heading)
+                self.assertEqual(len(shown), len(data["rows"]))
+                self.assertEqual(len(table) - 1, len(data["rows"]))
+                for row, line, cells in zip(data["rows"], shown, table[1:]):
+                    counts = [row["n"]] + ([row["seed"]] if draws else [])
+                    compares = [v["compares"] for v in row["variants"]]
+                    binary = row["variants"][VARIANTS.index("binary")]
+                    self.assertEqual(line, [str(c) for c in counts + compares + [binary["swaps"]]])
+                    every = []
+                    for v in row["variants"]:
+                        every += [v["compares"], v["swaps"]]
+                    self.assertEqual(cells, [str(c) for c in counts + every])
+                    # shift's row is the plain doubling run's, and binary moves as shift does.
+                    self.assertEqual(binary["swaps"], row["variants"][0]["swaps"])
+
+    def test_the_plain_doubling_csv_is_its_table(self):
+        for args in DOUBLINGS:
+            with self.subTest(args=args):
+                lines = ok(*args).splitlines()
+                table = list(csv.reader(io.StringIO(ok("--format=csv", *args))))
+                self.assertEqual(table[0], lines[1].split())
+                self.assertEqual(len(table), len(lines) - 1)
+                for line, cells in zip(lines[2:], table[1:]):
+                    words = line.split()
+                    self.assertEqual([c if c else "-" for c in cells], words)
+
+    def test_the_plot_has_a_line_a_variant(self):
+        for args in DOUBLINGS:
+            with self.subTest(args=args):
+                root = ET.fromstring(ok("--svg", "--compare", *args))
+                data = json.loads(ok("--compare", "--format=json", *args))
+                plotted = [row for row in data["rows"] if row["n"] >= 2]
+                lines = {p.get("class"): p for p in root.iter(SVG + "polyline")}
+                for k, variant in enumerate(VARIANTS):
+                    points = lines[f"variant {variant}"].get("points").split()
+                    self.assertEqual(len(points), len(plotted))
+                    ys = [float(p.split(",")[1]) for p in points]
+                    compares = [row["variants"][k]["compares"] for row in plotted]
+                    # More compares stand higher, equal ones level.
+                    for (y0, c0), (y1, c1) in zip(zip(ys, compares), zip(ys[1:], compares[1:])):
+                        self.assertEqual(y1 < y0, c1 > c0)
+                    dots = [c for c in root.iter(SVG + "circle") if c.get("class") == f"point {variant}"]
+                    self.assertGreaterEqual(len(dots), len(plotted))
+                self.assertIn("variant moves", lines)
+                for label in ("N(N-1)/2", "N(N-1)/4", "N-1", *VARIANTS):
+                    self.assertIn(label, [t.text for t in root.iter(SVG + "text")])
+
+    def test_the_docs_plot_has_not_drifted(self):
+        with open(f"{SOURCE_DIR}/docs/variants.svg", encoding="utf-8") as committed:
+            self.assertEqual(committed.read(), ok(*DOCS_PLOT))
+
+
 class VariantRefusals(unittest.TestCase):
     """What --variant does not go with, refused in one line with nothing written."""
 
@@ -425,6 +535,10 @@ class VariantRefusals(unittest.TestCase):
                 self.assertIn("--compare and ", err)
         err = self.refused("--format=csv", "3", "1", "2")
         self.assertIn("--format=csv goes with --compare or --doubling", err)
+        err = self.refused("--doubling", "--input=random", "--format=json")
+        self.assertIn("--doubling writes JSON beside --compare alone", err)
+        self.refused("--doubling", "--compare", "--variant=binary", "--input=random")
+        self.refused("--doubling", "--compare", "--format=markdown", "--input=random")
 
     def test_shift_goes_with_everything_it_went_with(self):
         for other in ("--svg", "--format=markdown", "--worksheet"):
@@ -438,5 +552,5 @@ class VariantRefusals(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    TRACE = sys.argv[1]
-    unittest.main(argv=[sys.argv[0], *sys.argv[2:]])
+    TRACE, SOURCE_DIR = sys.argv[1], sys.argv[2]
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]])
