@@ -7,7 +7,9 @@
 #include "formats/format_html_assets.h"
 #include "report/report.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -60,8 +62,13 @@ void writeWords(const HeadingWords& words)
 // with the tag it has where it now stands.
 class Keys {
 public:
-    explicit Keys(const RowReplay& replay) : replay_(replay)
+    Keys(const RowReplay& replay, int N) : replay_(replay), N_(N)
     {
+    }
+
+    [[nodiscard]] int count() const
+    {
+        return N_;
     }
 
     [[nodiscard]] KeyText at(int k) const
@@ -86,6 +93,7 @@ public:
 
 private:
     const RowReplay& replay_;
+    int N_;
 };
 
 // "5", "5 and 3", "5, 3 and 3": keys from..to-1, at least one.
@@ -141,10 +149,89 @@ void writeStartSentence(const PassRecord& record, const Keys& keys)
     writeText(" next");
 }
 
-// The head, with the style sheet and the width of a position: that of a
-// cell of the text table, the widest key or position and its two marks, in
-// character widths of the table's monospace face, less the mark's column.
-void writeHead(const PassRecord& record, int cellWidth)
+// The most numbers whose page has a cell for each: past it a row's cells
+// of one look merge into one, since a table of 1,000 numbers would have a
+// million cells, far more elements than a browser lays out in good time.
+constexpr int mostSingleCells = 100;
+
+// How many characters value takes in decimal.
+int widthOf(long long value)
+{
+    return decimalText(value).length;
+}
+
+int widthOf(const char* text)
+{
+    return static_cast<int>(std::strlen(text));
+}
+
+// The widths of the table in characters of its monospace face: the four
+// columns before the list's cells (i, j, compares, swaps), each the widest
+// of its heading and what stands under it ("start" and "total" under i),
+// and a position's cell, that of a cell of the text table: the widest key
+// or position and its two marks.
+struct PageWidths {
+    int left[4];
+    int cell;
+};
+
+PageWidths pageWidths(const PassRecord& record, int cell)
+{
+    const int lastPass = widthOf(record.N - 1);
+    return {{std::max(widthOf("start"), lastPass),
+             std::max(widthOf(headingOf(Column::J)), lastPass),
+             std::max(widthOf(headingOf(Column::Compares)), widthOf(record.compares)),
+             std::max(widthOf(headingOf(Column::Swaps)), widthOf(record.swaps))},
+            cell};
+}
+
+// The sizes that depend on the list. --fit is the type size at which the
+// table fills its box (100cqi wide): a character of a monospace face is at
+// most 0.61 of its size, and the four first columns add 0.8 of it each in
+// padding, 3.7 with a little to spare; the page's style sheet bounds it.
+// The four first columns stay at the box's left as it scrolls, each at the
+// sum of the widths and paddings before it.
+void writeSizes(const PageWidths& widths, int N)
+{
+    int characters = N * widths.cell;
+    for (const int width : widths.left) {
+        characters += width;
+    }
+    writeText("#passes { --fit: calc(100cqi / (");
+    writeInteger(characters);
+    writeText(" * 0.61 + 3.7)); }");
+    endLine();
+    int before = 0;
+    int column = 0;
+    for (const int width : widths.left) {
+        writeText("#passes tr > :nth-child(");
+        writeInteger(column + 1);
+        writeText(") { width: ");
+        writeInteger(width);
+        writeText("ch; left: calc(");
+        writeInteger(before);
+        writeText("ch + ");
+        writeInteger(column);
+        writeText(" * 0.8em); }");
+        endLine();
+        before += width;
+        ++column;
+    }
+    // A cell scrolled to stays clear of the columns that stand over the box.
+    writeText("#passes td { scroll-margin-left: calc(");
+    writeInteger(before);
+    writeText("ch + 3.4em); }");
+    endLine();
+    writeText(".position { width: ");
+    writeInteger(widths.cell - 1);
+    writeText("ch; }");
+    endLine();
+}
+
+// The head, with the style sheets: the page's, the sizes of this list's
+// table, and for a browser without a script the rules that show what the
+// markup hides until its pass.
+void writeHead(const PassRecord& record, const PageWidths& widths)
 {
     markupLine("<!DOCTYPE html>");
     markupLine("<html lang=\"en\">");
@@ -161,11 +248,11 @@ void writeHead(const PassRecord& record, int cellWidth)
     endLine();
     writeText("<style>");
     writeText(pageStyle);
-    writeText(".position { width: ");
-    writeInteger(cellWidth - 1);
-    writeText("ch; }");
-    endLine();
+    writeSizes(widths, record.N);
     markupLine("</style>");
+    writeText("<noscript><style>");
+    writeText(noScriptStyle);
+    markupLine("</style></noscript>");
     markupLine("</head>");
 }
 
@@ -184,25 +271,46 @@ void writeList(const char* heading, const Keys& keys, int N, const char* id)
     endLine();
 }
 
-void writeControls()
+// The bar that stays at the top of the window: the lesson's buttons, the
+// practice's, and the status line, which each of them fills in.
+void writeBar()
 {
+    markupLine(R"(<div class="bar" id="bar">)");
     markupLine(R"(<div class="controls" id="controls" hidden>)");
     markupLine(R"(<button type="button" id="start">Start</button>)");
     markupLine(R"(<button type="button" id="back">Back</button>)");
     markupLine(R"(<button type="button" id="next">Next</button>)");
     markupLine(R"(<button type="button" id="end">End</button>)");
     markupLine(R"(<button type="button" id="play">Play</button>)");
+    markupLine(R"(<button type="button" id="practise">Practise</button>)");
     markupLine("<span class=\"keys\">Keys: \u2192, Space or n next; \u2190 or b back; "
                "Home, End; p plays and pauses</span>");
     markupLine("</div>");
+    markupLine(R"(<div class="controls" id="practice" role="group" aria-label="Practice" )"
+               R"(tabindex="-1" hidden>)");
+    markupLine(R"(<button type="button" id="pass-it">Pass it</button>)");
+    markupLine(R"(<button type="button" id="drop-it">Drop it</button>)");
+    markupLine(R"(<button type="button" id="leave">Leave</button>)");
+    markupLine("<span class=\"keys\">The key [k] faces the underlined neighbour: "
+               "h or \u2190 passes it; d, \u2193 or Enter drops it here; Esc leaves</span>");
+    markupLine("</div>");
     markupLine(R"(<p class="status" id="status" role="status" aria-live="polite"></p>)");
+    markupLine("</div>");
 }
 
+// The picture's heading, its totals (from the ": " after the order on)
+// hidden until the last pass, when the page shows more than the start row.
 void writeCaption(const PassRecord& record)
 {
+    const HeadingWords words = HeadingWords::of(record, Sheet::Trace);
+    const char* const totals = std::strstr(words.text(), ": ");
+    const std::size_t before =
+        totals == nullptr ? words.length() : static_cast<std::size_t>(totals - words.text());
     writeText("<caption><span class=\"heading\">");
-    writeWords(HeadingWords::of(record, Sheet::Trace));
-    writeText("</span>");
+    writeBytes(words.text(), before);
+    writeText(record.N > 1 ? R"(<span class="at-end" hidden>)" : "<span>");
+    writeBytes(words.text() + before, words.length() - before);
+    writeText("</span></span>");
     endLine();
     writeText(R"(<span class="legend">)");
     writeText(legendLead);
@@ -247,21 +355,32 @@ void writeCell(const Keys& keys, int k, CellLook look, int width)
     writeText(isKey ? "]" : look == CellLook::Moved ? "&gt;" : " ");
 }
 
-// Cells from..to-1 of one look, as one <td> that spans their columns: a
-// table of 1,000 numbers has a million cells, far more elements than a
-// browser lays out in good time, while a row of a few runs costs it little.
+void writeCellTag(const char* look, int span)
+{
+    writeText("<td class=\"");
+    writeText(look);
+    if (span > 1) {
+        writeText("\" colspan=\"");
+        writeInteger(span);
+    }
+    writeText("\">");
+}
+
+// Cells from..to-1 of one look: a <td> each, under its position's header,
+// or past mostSingleCells numbers one <td> that spans their columns.
 // Writes nothing for an empty run.
 void writeRun(const Keys& keys, int from, int to, const char* look, CellLook cells, int width)
 {
     if (from >= to) {
         return;
     }
-    writeText("<td class=\"");
-    writeText(look);
-    writeText("\" colspan=\"");
-    writeInteger(to - from);
-    writeText("\">");
+    const bool merged = keys.count() > mostSingleCells;
+    writeCellTag(look, merged ? to - from : 1);
     for (int k = from; k < to; ++k) {
+        if (k > from && !merged) {
+            writeText("</td>");
+            writeCellTag(look, 1);
+        }
         writeCell(keys, k, cells, width);
     }
     writeText("</td>");
@@ -280,12 +399,14 @@ void writeStartRow(const PassRecord& record, const Keys& keys, int width)
 
 // The row of pass p, from the list as that pass left it: the still cells
 // before the key, the key in brackets where it landed, the keys it moved
-// one place right marked >, the still cells after them.
+// one place right marked >, the still cells after them. Hidden in the
+// markup, as the page opens at the start row: a browser then lays out
+// none of the rows it would hide at once.
 void writePassRow(const Pass& p, const Keys& keys, int N, int width)
 {
     writeText("<tr id=\"pass-");
     writeInteger(p.i);
-    writeText(R"(" class="pass-row" data-say=")");
+    writeText(R"(" class="pass-row" hidden data-say=")");
     writePassSentence(p, keys);
     writeText(R"("><th scope="row">)");
     writeInteger(p.i);
@@ -306,13 +427,34 @@ void writePassRow(const Pass& p, const Keys& keys, int N, int width)
 
 void writeTotalsRow(const PassRecord& record)
 {
-    writeText(R"(<tfoot><tr class="totals-row"><th scope="row">total</th><td></td><td>)");
+    writeText(record.N > 1 ? R"(<tfoot><tr class="totals-row at-end" hidden>)"
+                           : R"(<tfoot><tr class="totals-row">)");
+    writeText(R"(<th scope="row">total</th><td></td><td>)");
     writeInteger(record.compares);
     writeText("</td><td>");
     writeInteger(record.swaps);
     writeText("</td><td colspan=\"");
     writeInteger(record.N);
     writeText("\"></td></tr></tfoot>");
+    endLine();
+}
+
+// What the practice needs to check a decision: the keys as given, in
+// decimal (a letter as its code), and the order and kind of key, whose
+// words its hints use.
+void writeTableStart(const PassRecord& record)
+{
+    writeText(R"(<table id="passes" data-order=")");
+    writeText(orderWord(record.order));
+    writeText(record.keys.letters ? R"(" data-kind="letters" data-keys=")"
+                                  : R"(" data-kind="numbers" data-keys=")");
+    for (int k = 0; k < record.N; ++k) {
+        if (k > 0) {
+            writeText(" ");
+        }
+        writeInteger(record.start[k]);
+    }
+    writeText("\">");
     endLine();
 }
 
@@ -325,11 +467,11 @@ bool writePassHtml(const PassRecord& record)
         return false;
     }
     RowReplay replay(record);
-    const Keys keys(replay);
+    const Keys keys(replay, N);
     const int width = tableWidths(record.start, N, record.keys, record.tags).value + 2;
 
     beginDocument();
-    writeHead(record, width);
+    writeHead(record, pageWidths(record, width));
     markupLine("<body>");
     writeText("<h1>Insertion sort into ");
     writeText(orderWord(record.order));
@@ -342,10 +484,10 @@ bool writePassHtml(const PassRecord& record)
         endLine();
     }
     writeList("Our original list of numbers (unsorted):", keys, N, "original");
-    writeControls();
+    writeBar();
 
-    markupLine("<div class=\"scroll\">");
-    markupLine("<table id=\"passes\">");
+    markupLine(R"(<div class="scroll" id="table-box">)");
+    writeTableStart(record);
     writeCaption(record);
     writeHeaderRow(N);
     markupLine("<tbody>");
@@ -360,11 +502,13 @@ bool writePassHtml(const PassRecord& record)
     markupLine("</div>");
 
     // The sorted list and the transcript's ending, its verdict on the sort
-    // included.
+    // included: hidden, as the totals are, until the last pass.
+    markupLine(N > 1 ? R"(<div class="at-end" id="outcome" hidden>)" : R"(<div id="outcome">)");
     writeList("Our Insertion Sorted numbers:", keys, N, "sorted");
     writeText("<pre class=\"results\">");
     writeResults(record, replay.row(), replay.tags());
     markupLine("</pre>");
+    markupLine("</div>");
 
     writeText("<script>");
     writeText(pageScript);

@@ -7,25 +7,34 @@
 // What the document holds, in this order:
 // - the line that names a made list, as the transcript's first line;
 // - the list as given, as the transcript lists it;
-// - the controls (Start, Back, Next, End, Play), hidden until the script
-//   shows them, and one role="status" line that says in words what the
-//   pass on show did: "pass 4: 9 moved left past 5, 3 and 3 and stopped
-//   after 12: 4 compares, 4 swaps";
-// - the table: a <caption> with the picture's heading and legend, header
+// - a bar that stays at the top of the window: the lesson's controls
+//   (Start, Back, Next, End, Play, Practise) and the practice's (Pass it,
+//   Drop it, Leave), both hidden until the script shows one of them, and
+//   one role="status" line that says in words what the pass on show did:
+//   "pass 4: 9 moved left past 5, 3 and 3 and stopped after 12: 4 compares,
+//   4 swaps", or in the practice the key's neighbour, a hint or the score;
+// - the table, with the keys as given, its order and kind of key in data
+//   attributes: a <caption> with the picture's heading and legend, header
 //   cells <th scope="col">, then in <tbody> the start row (id "pass-0") and
 //   one row a pass (id "pass-i"), each led by <th scope="row"> and carrying
 //   its status sentence in data-say, and the totals row in <tfoot>. The
-//   cells of a row are the text table's, character for character, in runs
-//   of one look, each run one <td> that spans its columns, of class
-//   "start", "key", "moved" or "still"; the text table's marks ("[9]",
-//   "5>") are in them too, so that nothing is told by colour alone;
+//   cells of a row are the text table's, character for character: up to
+//   100 numbers one <td> a position, past that runs of one look, each run
+//   one <td> that spans its columns; of class "start", "key", "moved" or
+//   "still", the text table's marks ("[9]", "5>") in them too, so that
+//   nothing is told by colour alone;
 // - the sorted list, the results block, the inversions line and, with
 //   tags, whether equal keys kept their order, in the transcript's words.
 //
-// Without a script every row shows. The script opens the page at the pass
-// that the address names (#pass=k), at the start row otherwise, and hides
-// the rows after the one on show; stepping rewrites the address in place.
-// A print style sheet prints every row whatever the page shows.
+// The markup hides what a pass would give away: every row after the start
+// row, and the caption's totals, the totals row, the sorted list and the
+// results until the last pass. Without a script (a style sheet inside
+// <noscript>) and in print every row and result shows. The script opens
+// the page at the pass that the address names (#pass=k), at the start row
+// otherwise, and shows each row at its pass; stepping rewrites the address
+// in place. #practice, or Practise, has the learner make each decision of
+// the sort, checked. The table's type is as large as lets it fit the
+// window, within bounds; past them it scrolls sideways in its own box.
 //
 // Apart from the line that names a made list, which is escaped, the document
 // holds nothing but fixed text, decimal integers and keys (numbers, ASCII

@@ -234,7 +234,11 @@ class PageDocument(unittest.TestCase):
                 self.assertEqual([e.tag for e in document.elements()], ["head", "body"])
                 head = document.elements()[0]
                 self.assertEqual(head.elements()[0].attrs, {"charset": "utf-8"})
-                self.assertEqual(len(list(document.iter("style"))), 1)
+                # The page's style sheet, and the one for a browser without
+                # a script inside <noscript>, both in the head.
+                styles = list(document.iter("style"))
+                self.assertEqual([s.parent.tag for s in styles], ["head", "noscript"])
+                self.assertEqual(styles[1].parent.parent, head)
                 self.assertEqual(len(list(document.iter("script"))), 1)
                 self.assertEqual(
                     head.find("title").text(),
@@ -254,7 +258,7 @@ class PageDocument(unittest.TestCase):
                 for element in document.iter():
                     for name_ in ("src", "href", "srcset", "action", "style"):
                         self.assertNotIn(name_, element.attrs, element.tag)
-                for element in (document.find("style"), document.find("script")):
+                for element in (*styles, document.find("script")):
                     text = element.text()
                     for word in ("url(", "@import", "http:", "https:", "fetch(", "XMLHttp"):
                         self.assertNotIn(word, text)
@@ -296,6 +300,28 @@ class PageTable(unittest.TestCase):
         # The caption in the picture's words: the heading, then the legend.
         caption = table.find("caption")
         heading, legend = caption.elements()
+        totals_span = heading.elements()
+        self.assertEqual(len(totals_span), 1)
+        self.assertEqual(
+            totals_span[0].text(),
+            f": {counted(counts['compares'], 'compare')}, {counted(counts['swaps'], 'swap')}, "
+            f"{counted(counts['inversions'], 'inversion')}",
+        )
+        self.assertEqual("hidden" in totals_span[0].attrs, N > 1, "the caption's totals")
+
+        # What the practice checks a decision against: the keys as given,
+        # the order and the kind of key.
+        self.assertEqual(table.attrs.get("data-order"), order_of(options))
+        letters = "--letters" in options
+        self.assertEqual(table.attrs.get("data-kind"), "letters" if letters else "numbers")
+        given = [t for t, _, _ in rows[1][1]]
+        keys = [int(v) for v in table.attrs.get("data-keys", "").split(" ")]
+        if letters:
+            self.assertEqual(
+                "".join(chr(v) for v in keys), "".join(re.sub(r"\d+$", "", t) for t in given)
+            )
+        else:
+            self.assertEqual(keys, [int(re.sub(r"[a-z]+$", "", t)) for t in given])
         self.assertEqual(
             heading.text(),
             f"{noun_of(options, N)} sorted into {order_of(options)} order: "
@@ -333,10 +359,13 @@ class PageTable(unittest.TestCase):
         )
 
         # Each row's cells are the text table's, character for character:
-        # runs of cells of one look, each a <td> spanning their columns,
-        # the key a cell of its own.
+        # up to a hundred numbers a <td> for each position, past that runs
+        # of cells of one look, each a <td> spanning their columns; the key
+        # a cell of its own either way. Every row but the start row is
+        # hidden in the markup until its pass.
         split, _ = transcript_table(numbers, *options)
         width = (len(split[0][1]) + 1) // N
+        merged = N > 100
         body = table.find("tbody").elements()
         self.assertEqual(len(body), N, "the start row and a row a pass")
         self.assertEqual(len(rows), N + 2)
@@ -344,6 +373,7 @@ class PageTable(unittest.TestCase):
             left, cells = rows[1 + r]
             got = cells_of(row)
             self.assertEqual(row.attrs.get("id"), f"pass-{r}")
+            self.assertEqual("hidden" in row.attrs, r > 0, f"row {r} hidden")
             self.assertEqual(got[0].tag, "th")
             self.assertEqual(got[0].attrs.get("scope"), "row")
             self.assertTrue(all(c.tag == "td" for c in got[1:]))
@@ -359,7 +389,7 @@ class PageTable(unittest.TestCase):
             expected = []
             for k, look in enumerate(looks):
                 chunk = text[k * width : (k + 1) * width]
-                if expected and expected[-1][0] == look and look != "key":
+                if merged and expected and expected[-1][0] == look and look != "key":
                     expected[-1] = (look, expected[-1][1] + chunk, expected[-1][2] + 1)
                 else:
                     expected.append((look, chunk, 1))
@@ -368,9 +398,12 @@ class PageTable(unittest.TestCase):
                 for c in got[4:]
             ]
             self.assertEqual(shown, expected, f"row {r} of {numbers}")
+            if not merged:
+                self.assertTrue(all("colspan" not in c.attrs for c in got), f"row {r}")
 
         totals = table.find("tfoot").elements()
         self.assertEqual(len(totals), 1)
+        self.assertEqual("hidden" in totals[0].attrs, N > 1, "the totals until the last pass")
         got = cells_of(totals[0])
         self.assertEqual((got[0].tag, got[0].attrs.get("scope")), ("th", "row"))
         self.assertEqual(
@@ -389,6 +422,14 @@ class PageTable(unittest.TestCase):
         for numbers, order in random_lists(20261221, 40, 60):
             with self.subTest(numbers=numbers, order=order):
                 self.check(numbers, f"--{order}")
+
+    def test_runs_merge_past_a_hundred(self):
+        for numbers, options in (
+            (random.Random(101).sample(range(-999, 1000), 101), ()),
+            (random.Random(102).choices(range(5), k=120), ("--tags", "--ascending")),
+        ):
+            with self.subTest(N=len(numbers), options=options):
+                self.check(numbers, *options)
 
 
 class PageWords(unittest.TestCase):
@@ -430,22 +471,93 @@ class PageWords(unittest.TestCase):
         self.assertEqual(len(status), 1)
         self.assertEqual(status[0].attrs.get("aria-live"), "polite")
         self.assertEqual(status[0].text(), "", "filled by the script")
-        controls = next(e for e in document.iter() if e.attrs.get("id") == "controls")
-        self.assertIn("hidden", controls.attrs, "no buttons without the script")
-        buttons = list(controls.iter("button"))
+        by_id = {e.attrs["id"]: e for e in document.iter() if "id" in e.attrs}
+        bar = by_id["bar"]
+        self.assertIs(status[0].parent, bar, "the status line in the bar that stays in view")
+        for group, ids in (
+            ("controls", ["start", "back", "next", "end", "play", "practise"]),
+            ("practice", ["pass-it", "drop-it", "leave"]),
+        ):
+            controls = by_id[group]
+            self.assertIs(controls.parent, bar)
+            self.assertIn("hidden", controls.attrs, "no buttons without the script")
+            buttons = list(controls.iter("button"))
+            self.assertEqual([(b.attrs.get("type"), b.attrs.get("id")) for b in buttons],
+                             [("button", i) for i in ids])
         self.assertEqual(
-            [(b.attrs.get("type"), b.attrs.get("id"), b.text()) for b in buttons],
-            [
-                ("button", "start", "Start"),
-                ("button", "back", "Back"),
-                ("button", "next", "Next"),
-                ("button", "end", "End"),
-                ("button", "play", "Play"),
-            ],
+            [b.text() for b in document.iter("button")],
+            ["Start", "Back", "Next", "End", "Play", "Practise", "Pass it", "Drop it", "Leave"],
         )
-        # Without a script, nothing is hidden but the buttons.
-        hidden = [e for e in document.iter() if "hidden" in e.attrs]
-        self.assertEqual(hidden, [controls])
+        practice = by_id["practice"]
+        self.assertEqual(
+            (practice.attrs.get("role"), practice.attrs.get("aria-label")), ("group", "Practice")
+        )
+
+    def test_hidden_until_its_pass(self):
+        """The markup hides what a pass gives away, and nothing else but
+        the buttons; a style sheet for a browser without a script, and the
+        print style sheet, show every bit of it."""
+
+        def rules(css):
+            found = {}
+            for selector, body in re.findall(r"([^{}]+)\{([^{}]*)\}", css):
+                found[selector.strip()] = body.strip()
+            return found
+
+        def shown_by(rule_set, element):
+            """The display that one of the rules, each of the form
+            tag.class[hidden] or #passes tr[hidden], gives the element."""
+            for selector, body in rule_set.items():
+                match = re.fullmatch(r"(#passes )?(\w+)(?:\.([\w-]+))?\[hidden\]", selector)
+                if match is None:
+                    continue
+                inside, tag, cls = match.groups()
+                in_table = any(a.attrs.get("id") == "passes" for a in ancestors(element))
+                if element.tag == tag and (cls is None or cls in element.classes()) and (
+                    inside is None or in_table
+                ):
+                    return body
+            return None
+
+        def ancestors(element):
+            at = element.parent
+            while at is not None:
+                yield at
+                at = at.parent
+
+        wanted = {"tr": "display: table-row;", "span": "display: inline;", "div": "display: block;"}
+        for name, (numbers, options) in CASES.items():
+            with self.subTest(name):
+                document = parse(page_of(numbers, *options)).root
+                N = len(text_table_of(numbers, *options)[0]) - 2
+                hidden = [e for e in document.iter() if "hidden" in e.attrs]
+                ids = [e.attrs.get("id") for e in hidden]
+                rows = [f"pass-{i}" for i in range(1, N)]
+                if N > 1:
+                    self.assertEqual(ids, ["controls", "practice", None, *rows, None, "outcome"])
+                    self.assertEqual(hidden[2].parent.classes(), ["heading"])
+                    self.assertEqual(hidden[-2].classes(), ["totals-row", "at-end"])
+                else:
+                    self.assertEqual(ids, ["controls", "practice"], "one number: all at once")
+                outcome = next(e for e in document.iter("div") if e.attrs.get("id") == "outcome")
+                self.assertEqual(
+                    [e.attrs.get("id") for e in outcome.iter("p")], [None, "sorted"]
+                )
+                self.assertIsNotNone(outcome.find("pre"))
+
+                head = document.find("head")
+                noscript = [e for e in head.iter("noscript")]
+                self.assertEqual(len(noscript), 1)
+                self.assertEqual([e.tag for e in noscript[0].elements()], ["style"])
+                without_script = rules(noscript[0].text())
+                style = document.find("style").text()
+                printed = rules(style[style.index("@media print {") :])
+                for element in hidden[2:]:
+                    for rule_set, where in ((without_script, "without a script"), (printed, "print")):
+                        self.assertEqual(
+                            shown_by(rule_set, element), wanted[element.tag],
+                            f"{element.tag} {element.attrs.get('id')} {where}",
+                        )
 
     def test_transcript_text(self):
         for name, (numbers, options) in CASES.items():
@@ -483,6 +595,11 @@ class PageLimits(unittest.TestCase):
         page = page_of(numbers).decode("utf-8")
         self.assertEqual(
             re.findall(r'<tr id="pass-(\d+)"', page), [str(k) for k in range(1000)]
+        )
+        # Hidden in the markup, so that a browser lays out one row at the start.
+        self.assertEqual(
+            re.findall(r'<tr id="pass-(\d+)" class="pass-row" hidden', page),
+            [str(k) for k in range(1, 1000)],
         )
         last = page[page.index('<tr id="pass-999"') :].split("\n", 1)[0]
         runs = re.findall(r'<td class="(?:key|moved|still)"[^>]*>([^<]*)</td>', last)

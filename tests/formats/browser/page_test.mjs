@@ -111,10 +111,33 @@ function sentence(table, k) {
     `${counted(Number(left[3]), "swap")}`;
 }
 
+// What the end of the sort gives away, each as it reads on the page: the
+// sorted list under its heading, the lines of the results block that hold
+// its counts, and the caption's totals.
+function endTexts(numbers, ...options) {
+  const lines = traceOf(numbers, "-q", ...options).split("\n");
+  const sortedAt = lines.indexOf("Our Insertion Sorted numbers:");
+  const count = (label) => Number(lines.find((line) => line.startsWith(label)).slice(label.length));
+  const compares = count("Number of compares = ");
+  const swaps = count("Number of swaps = ");
+  const inversions = count("Inversions (pairs out of order) = ");
+  // A list given in its order gives nothing away by its sorted list.
+  const sorted = lines[sortedAt + 1].trim();
+  return [
+    "Our Insertion Sorted numbers:",
+    ...(sorted === lines[sortedAt - 2].trim() ? [] : [sorted]),
+    `Number of compares = ${compares}`,
+    `Number of swaps = ${swaps}`,
+    `Inversions (pairs out of order) = ${inversions}`,
+    `${counted(compares, "compare")}, ${counted(swaps, "swap")}, ${counted(inversions, "inversion")}`,
+  ];
+}
+
 // The rows that the page must show at pass k: the start row and the rows
-// of passes 1 to k, each its left part and then its cells as runs of one
-// look, [text, look], the key a run of its own; the text is the text
-// table's, character for character.
+// of passes 1 to k, each its left part and then its cells, [text, look]:
+// a cell a position up to a hundred numbers, past that runs of one look,
+// the key a run of its own; the text is the text table's, character for
+// character.
 function expectedRows(table, k) {
   const N = table[1].cells.length;
   const width = (table[0].text.length + 1) / N;
@@ -124,7 +147,7 @@ function expectedRows(table, k) {
     looks.forEach((look, c) => {
       const chunk = padded.slice(c * width, (c + 1) * width);
       const last = found[found.length - 1];
-      if (last !== undefined && last[1] === look && look !== "key") {
+      if (N > 100 && last !== undefined && last[1] === look && look !== "key") {
         last[0] += chunk;
       } else {
         found.push([chunk, look]);
@@ -140,8 +163,8 @@ function expectedRows(table, k) {
   return rows;
 }
 
-// A new tab on the page of these numbers, at the address's fragment.
-async function open(numbers, fragment = "", { script = true, options = [] } = {}) {
+// The page of these numbers, written to a file of its own.
+function pageFile(numbers, options = []) {
   pages += 1;
   const file = path.join(folder, `page-${pages}.html`);
   const out = fs.openSync(file, "w");
@@ -151,9 +174,21 @@ async function open(numbers, fragment = "", { script = true, options = [] } = {}
   } finally {
     fs.closeSync(out);
   }
+  return file;
+}
+
+// A new tab on the page of these numbers, at the address's fragment, in a
+// window of the size given. Every address the tab asks for is kept in
+// tab.requests.
+async function open(numbers, fragment = "",
+  { script = true, options = [], width = 1200, height = 900 } = {}) {
+  const file = pageFile(numbers, options);
   const tab = await browser.newPage();
   await tab.setJavaScriptEnabled(script);
-  await tab.setViewport({ width: 1200, height: 900 });
+  await tab.setViewport({ width, height });
+  tab.requests = [];
+  tab.on("request", (request) => tab.requests.push(request.url()));
+  tab.file = pathToFileURL(file).href;
   const errors = [];
   tab.on("pageerror", (error) => errors.push(error.message));
   tab.on("console", (message) => {
@@ -162,14 +197,34 @@ async function open(numbers, fragment = "", { script = true, options = [] } = {}
     }
   });
   tab.scriptErrors = errors;
+  tab.scriptOn = script;
   await tab.goto(pathToFileURL(file).href + fragment, { waitUntil: "load" });
   return tab;
 }
 
-// What a user sees: the visible rows of the table, their cells as text
-// (with the class of an array cell), the status line, the address, and
-// which row is marked current.
+// Resolves once the page has stopped changing: the same status line,
+// rows, address and scroll positions over three frames in a row, so that a
+// reading is of the last redraw, not of the first that matches.
+async function settled(tab) {
+  if (!tab.scriptOn) {
+    return;
+  }
+  await tab.waitForFunction(() => {
+    const box = document.getElementById("table-box");
+    const state = [document.getElementById("status").textContent, window.location.hash,
+      window.scrollX, window.scrollY, box.scrollLeft, box.scrollTop,
+      [...document.querySelectorAll("#passes tr")].filter((r) => !r.hidden).length].join("|");
+    window.lastStates = [...(window.lastStates ?? []), state].slice(-3);
+    return window.lastStates.length === 3 && window.lastStates.every((s) => s === state);
+  }, { polling: "raf", timeout: 10000 });
+}
+
+// What a user sees: the visible rows of the table (but the practice's
+// row), their cells as text (with the class of an array cell), the status
+// line, the address, which row is marked current, and what the sort came
+// to where it shows.
 async function seen(tab) {
+  await settled(tab);
   return tab.evaluate(() => {
     const visible = (element) => element.checkVisibility();
     const looks = ["start", "key", "moved", "still"];
@@ -177,7 +232,7 @@ async function seen(tab) {
       const look = looks.find((name) => c.classList.contains(name));
       return look === undefined ? c.textContent : [c.textContent, look];
     };
-    const body = [...document.querySelectorAll("#passes > tbody > tr")];
+    const body = [...document.querySelectorAll("#passes > tbody > tr:not(.practice-row)")];
     const totals = document.querySelector("#passes > tfoot > tr");
     return {
       rows: body.filter(visible).map((row) => [...row.cells].map(cell)),
@@ -190,6 +245,16 @@ async function seen(tab) {
       hash: window.location.hash,
       history: window.history.length,
       play: document.getElementById("play").textContent,
+      outcomeShown: visible(document.getElementById("outcome")),
+      captionTotalsShown: visible(document.querySelector("caption .heading > span")),
+      text: document.body.innerText,
+      practiceShown: visible(document.getElementById("practice")),
+      practiceRow: (() => {
+        const row = document.querySelector("#passes tr.practice-row");
+        return row !== null && visible(row)
+          ? [...row.cells].map((c) => [c.textContent, c.className]) : null;
+      })(),
+      focus: document.activeElement.id,
     };
   });
 }
@@ -204,6 +269,8 @@ async function assertAtPass(tab, table, k, where = "") {
   assert.deepEqual(now.current, [`pass-${k}`], where);
   const totals = table[table.length - 1].left;
   assert.deepEqual(now.totals, k === N - 1 ? ["total", "", ...totals, ""] : null, where);
+  assert.equal(now.outcomeShown, k === N - 1, `the sorted list and results ${where}`);
+  assert.equal(now.captionTotalsShown, k === N - 1, `the caption's totals ${where}`);
   return now;
 }
 
@@ -226,6 +293,158 @@ function random(seed) {
     state ^= state << 5;
     return (state >>> 0) % below;
   };
+}
+
+// How the page lies in its window now: whether the page or the table's
+// box scrolls sideways, the lowest cell shown, and whether the bar, the
+// status line, every button shown and the current row are in the window,
+// the row clear of the bar, its i, j, compares and swaps inside the box and
+// its key between them and the box's right edge.
+async function layout(tab) {
+  await settled(tab);
+  return tab.evaluate(() => {
+    const page = document.documentElement;
+    const box = document.getElementById("table-box");
+    const edges = box.getBoundingClientRect();
+    const bar = document.getElementById("bar").getBoundingClientRect();
+    const inWindow = (r) => r.width > 0 && r.top >= -0.5 && r.left >= -0.5 &&
+      r.bottom <= innerHeight + 0.5 && r.right <= innerWidth + 0.5;
+    const current = document.querySelector("#passes tr.current");
+    const cells = [...current.cells];
+    const row = current.getBoundingClientRect();
+    const key = current.querySelector(".key, .lifted");
+    const shown = [...document.querySelectorAll("#passes tr")].filter((r) => r.checkVisibility());
+    const inBox = (r) => r.left >= edges.left - 0.5 && r.right <= edges.right + 0.5;
+    return {
+      pageScrolls: page.scrollWidth > page.clientWidth,
+      boxScrolls: box.scrollWidth > box.clientWidth,
+      lowestCell: Math.min(...shown.flatMap((r) =>
+        [...r.cells].map((c) => c.getBoundingClientRect().height))),
+      barInView: inWindow(bar),
+      statusInView: inWindow(document.getElementById("status").getBoundingClientRect()),
+      buttonsInView: [...document.querySelectorAll("#bar button")]
+        .filter((b) => b.checkVisibility()).every((b) => inWindow(b.getBoundingClientRect())),
+      rowInView: row.top >= bar.bottom - 0.5 && row.bottom <= innerHeight + 0.5,
+      leftInBox: cells.slice(0, 4).every((c) => inBox(c.getBoundingClientRect())),
+      keyInBox: key === null || (inBox(key.getBoundingClientRect()) &&
+        key.getBoundingClientRect().left >= cells[3].getBoundingClientRect().right - 0.5),
+      fontSize: parseFloat(getComputedStyle(document.getElementById("passes")).fontSize),
+    };
+  });
+}
+
+// The page in view as a class needs it at this pass: no sideways scroll of
+// the page, the bar with its buttons and status line and the current row
+// with its first columns and its key in the window, no cell below 14px.
+function assertInView(shape, where) {
+  assert.equal(shape.pageScrolls, false, `the page scrolls sideways ${where}`);
+  assert.ok(shape.lowestCell >= 14, `a cell of ${shape.lowestCell}px ${where}`);
+  for (const name of ["barInView", "statusInView", "buttonsInView", "rowInView", "leftInBox",
+    "keyInBox"]) {
+    assert.equal(shape[name], true, `${name} ${where}`);
+  }
+}
+
+// The words of a practice's hints, in the order's words: what a key that
+// goes first does to its neighbour, and what one that does not.
+function hintWords(letters, descending) {
+  if (letters) {
+    return descending ? ["comes after", "does not come after"] : ["comes before", "does not come before"];
+  }
+  return descending ? ["is greater than", "is not greater than"] : ["is smaller than", "is not smaller than"];
+}
+
+// Makes every decision of a practice opened on the table's list, each by
+// act(tab, passes), wrong first where wrong(i, slot) says so, and checks
+// the page after each from the text table alone: the key of pass i lifted
+// at its slot facing its left neighbour, the prompt, a wrong decision's
+// hint with nothing carried out, each finished pass's row, and at the end
+// the score. The keys that pass i moves past are those of slots j to i - 1
+// of the row before, and it drops at j, its row's j. Returns the mistakes.
+async function practise(tab, table, { letters, descending, act, wrong, check = async () => {} }) {
+  const N = table[1].cells.length;
+  const words = hintWords(letters, descending);
+  const bare = (text) => text.replace(letters ? /[0-9]+$/ : /[a-z]+$/, "");
+  let mistakes = 0;
+  let said = "";
+  for (let i = 1; i < N; i++) {
+    const before = table[i].cells.map(([text]) => text);
+    const key = before[i];
+    const j = Number(table[1 + i].left[1]);
+    for (let slot = i; slot > 0 && slot >= j; slot--) {
+      const right = slot > j;
+      const neighbour = before[slot - 1];
+      const prompt = `pass ${i}: ${key} faces a[${slot - 1}] = ${neighbour}`;
+      const where = `pass ${i}, slot ${slot} of ${before}`;
+      let now = await seen(tab);
+      assert.equal(now.status, slot === i && said !== "" ? `${said}; ${prompt}` : prompt, where);
+      const looks = now.practiceRow.slice(4).map(([, look]) => look);
+      assert.equal(looks.indexOf("lifted"), slot, where);
+      assert.equal(now.practiceRow[4 + slot][0], `[${key}]`, where);
+      assert.deepEqual(now.practiceRow[4 + slot - 1], [`${neighbour} `, "facing"], where);
+      assert.deepEqual(now.practiceRow.slice(0, 2).map(([text]) => text), [String(i), String(slot)]);
+      assert.deepEqual(now.ids, table.slice(1, 1 + i).map((_, k) => `pass-${k}`), where);
+      await check(i, slot);
+      if (wrong(i, slot)) {
+        const row = now.practiceRow;
+        await act(tab, !right);
+        mistakes += 1;
+        now = await seen(tab);
+        const at = `a[${slot - 1}] = ${neighbour}`;
+        let hint = `${key} ${words[0]} ${at}, so it passes it`;
+        if (!right) {
+          hint = bare(key) === bare(neighbour)
+            ? `${key} equals ${at}: passing it would put equal keys out of their input order`
+            : `${key} ${words[1]} ${at}: it stops here`;
+        }
+        assert.equal(now.status, hint, `the hint at ${where}`);
+        assert.deepEqual(now.practiceRow, row, `a wrong decision carried out at ${where}`);
+      }
+      await act(tab, right);
+    }
+    said = sentence(table, i);
+    const now = await seen(tab);
+    assert.deepEqual(now.rows, expectedRows(table, i), `rows after pass ${i}`);
+    assert.equal(now.practiceRow?.[0]?.[0] ?? null, i < N - 1 ? String(i + 1) : null,
+      `pass ${i} done, the next one's key lifted`);
+  }
+  const now = await seen(tab);
+  const decisions = Number(table[table.length - 1].left[0]);
+  const score = `You made ${counted(decisions, "decision")} with ${counted(mistakes, "mistake")}`;
+  assert.equal(now.status, said === "" ? score : `${said}. ${score}`);
+  assert.deepEqual(now.rows, expectedRows(table, N - 1));
+  assert.equal(now.outcomeShown, true);
+  assert.equal(now.captionTotalsShown, true);
+  return mistakes;
+}
+
+// Decisions by their keys, each drawn from its keys: h or Left passes,
+// Enter, d or Down drops.
+function byKeys(next) {
+  return (tab, passes) => {
+    const keys = passes ? ["h", "ArrowLeft"] : ["Enter", "d", "ArrowDown"];
+    return press(tab, keys[next(keys.length)]);
+  };
+}
+
+function byButtons(tab, passes) {
+  return tab.click(passes ? "#pass-it" : "#drop-it");
+}
+
+// Lists to practise on, with their options: drawn at random, with equal
+// keys among them, in both orders, as numbers, letters and tags.
+function practiceLists(seed) {
+  const next = random(seed);
+  const draw = (n, below, offset) => Array.from({ length: n }, () => next(below) + offset);
+  return [
+    [draw(9, 7, -3), []],
+    [draw(12, 100, 0), ["--ascending"]],
+    [[draw(10, 6, 65).map((c) => String.fromCharCode(c)).join("")], ["--letters"]],
+    [[draw(9, 5, 97).map((c) => String.fromCharCode(c)).join("")], ["--letters", "--tags", "--ascending"]],
+    [draw(8, 3, 0), ["--tags"]],
+    [Array.from({ length: 7 }, (_, k) => k), []],
+    [[1, 2], []],
+  ];
 }
 
 const groups = {
@@ -283,13 +502,13 @@ const groups = {
       }
       await tab.evaluate(() => document.activeElement.blur());
       const reached = [];
-      for (let n = 0; n < 5; n++) {
+      for (let n = 0; n < 6; n++) {
         await press(tab, "Tab");
         reached.push(await tab.evaluate(() =>
           `${document.activeElement.tagName} ${document.activeElement.id}`));
       }
       assert.deepEqual(reached, ["BUTTON start", "BUTTON back", "BUTTON next", "BUTTON end",
-        "BUTTON play"]);
+        "BUTTON play", "BUTTON practise"]);
       // Space and Enter on a focused button press that button, once.
       await tab.focus("#next");
       await press(tab, "Space");
@@ -430,8 +649,314 @@ const groups = {
     },
   },
 
+  Reveal: {
+    "nothing before its pass: the end's figures only at the last pass, all at End": async () => {
+      const cases = [
+        [readmeList, []], [[1, 2], []], [[2, 1], []], [[4, 4, 4], []], [readmeList, ["--ascending"]],
+        [["EASYQUESTION"], ["--letters", "--tags"]], [[], ["--input=random", "-n", "30", "--seed", "8"]],
+      ];
+      for (const [numbers, options] of cases) {
+        const table = textTable(numbers, ...options);
+        const N = table[1].cells.length;
+        const away = endTexts(numbers, ...options);
+        const tab = await open(numbers, "", { options });
+        const atStart = await assertAtPass(tab, table, 0, `of ${numbers} ${options}`);
+        assert.deepEqual(atStart.ids, ["pass-0"]);
+        const given = traceOf(numbers, "-q", ...options).split("\n");
+        assert.ok(atStart.text.includes(given[given.indexOf("Our original list of numbers (unsorted):") + 1].trim()),
+          "the list as given shows from the start");
+        for (const text of away) {
+          assert.ok(!atStart.text.includes(text), `"${text}" shows at the start of ${numbers}`);
+        }
+        // Every pass but the last shows its rows and none of the end.
+        for (let k = 1; k < N - 1; k++) {
+          await press(tab, "ArrowRight");
+          const now = await assertAtPass(tab, table, k, `of ${numbers}`);
+          for (const text of away) {
+            assert.ok(!now.text.includes(text), `"${text}" shows at pass ${k} of ${numbers}`);
+          }
+        }
+        await press(tab, "End");
+        const atEnd = await assertAtPass(tab, table, N - 1, `at End of ${numbers}`);
+        for (const text of away) {
+          assert.ok(atEnd.text.includes(text), `"${text}" missing at End of ${numbers}`);
+        }
+        // Back from the end, the end's figures go again.
+        await press(tab, "Home");
+        const again = await assertAtPass(tab, table, 0, `Home after End of ${numbers}`);
+        assert.ok(!again.text.includes(away[1]));
+        assert.deepEqual(tab.scriptErrors, []);
+        await tab.close();
+      }
+    },
+
+    "a page of one number shows all at once": async () => {
+      const table = textTable([7]);
+      const tab = await open([7]);
+      const now = await assertAtPass(tab, table, 0);
+      for (const text of endTexts([7])) {
+        assert.ok(now.text.includes(text), text);
+      }
+    },
+  },
+
+  Fit: {
+    "at 1280x720 up to 30 numbers fit, every column, with the bar in view at every pass": async () => {
+      for (const n of [12, 20, 30]) {
+        const options = ["--input=random", "-n", String(n), "--seed", String(n)];
+        const table = textTable([], ...options);
+        const tab = await open([], "", { options, width: 1280, height: 720 });
+        for (let k = 0; k < n; k++) {
+          if (k > 0) {
+            await press(tab, "ArrowRight");
+          }
+          await assertAtPass(tab, table, k, `of ${n}`);
+          const shape = await layout(tab);
+          assertInView(shape, `at pass ${k} of ${n}`);
+          assert.equal(shape.boxScrolls, false, `the table scrolls at pass ${k} of ${n}`);
+        }
+        for (const key of ["Home", "End"]) {
+          await press(tab, key);
+          assertInView(await layout(tab), `after ${key} of ${n}`);
+        }
+        // And in the practice, at every pass.
+        await tab.click("#practise");
+        await practise(tab, table, {
+          letters: false, descending: true, act: byKeys(random(n)), wrong: () => false,
+          check: async (i, slot) => {
+            if (slot === i) {
+              assertInView(await layout(tab), `practising pass ${i} of ${n}`);
+            }
+          },
+        });
+        await tab.close();
+      }
+    },
+
+    "past what fits the table scrolls in its box, its first four columns kept": async () => {
+      const next = random(3030);
+      const numbers = Array.from({ length: 30 }, () => next(19999) - 9999);
+      const table = textTable(numbers);
+      for (const [width, height] of [[1280, 720], [390, 844]]) {
+        const tab = await open(numbers, "", { width, height });
+        for (let k = 0; k < numbers.length; k++) {
+          if (k > 0) {
+            await press(tab, "ArrowRight");
+          }
+          const shape = await layout(tab);
+          assertInView(shape, `at pass ${k} in ${width}x${height}`);
+          assert.equal(shape.boxScrolls, true);
+        }
+        // Scrolled to the far right by hand, the first columns stay.
+        await tab.evaluate(() => {
+          const box = document.getElementById("table-box");
+          box.scrollLeft = box.scrollWidth;
+        });
+        const shape = await layout(tab);
+        assert.equal(shape.leftInBox, true, `${width}x${height} scrolled`);
+        assert.equal(shape.pageScrolls, false);
+        await tab.close();
+      }
+    },
+
+    "at 390x844 the page never scrolls sideways, the bar in view at every pass": async () => {
+      const cases = [[readmeList, []], [[], ["--input=random", "-n", "30", "--seed", "2"]],
+        [["EASYQUESTION"], ["--letters", "--tags"]], [[7], []]];
+      for (const [numbers, options] of cases) {
+        const table = textTable(numbers, ...options);
+        const N = table[1].cells.length;
+        const tab = await open(numbers, "", { options, width: 390, height: 844 });
+        for (let k = 0; k < N; k++) {
+          if (k > 0) {
+            await press(tab, "ArrowRight");
+          }
+          assertInView(await layout(tab), `at pass ${k} of ${numbers} ${options}`);
+        }
+        await tab.close();
+      }
+    },
+  },
+
+  Practice: {
+    "by keys on random lists, wrong decisions among them": async () => {
+      const next = random(29);
+      for (const [numbers, options] of practiceLists(2027)) {
+        const table = textTable(numbers, ...options);
+        const tab = await open(numbers, "#practice", { options });
+        const mistakes = await practise(tab, table, {
+          letters: options.includes("--letters"), descending: !options.includes("--ascending"),
+          act: byKeys(next), wrong: () => next(4) === 0,
+        });
+        assert.ok(mistakes >= 0);
+        assert.deepEqual(tab.scriptErrors, []);
+        assert.deepEqual(tab.requests, [tab.file + "#practice"], "a request left the page");
+        await tab.close();
+      }
+    },
+
+    "by buttons on random lists, wrong decisions among them": async () => {
+      const next = random(30);
+      let mistakes = 0;
+      for (const [numbers, options] of practiceLists(2028)) {
+        const table = textTable(numbers, ...options);
+        const tab = await open(numbers, "", { options });
+        await tab.click("#practise");
+        mistakes += await practise(tab, table, {
+          letters: options.includes("--letters"), descending: !options.includes("--ascending"),
+          act: byButtons, wrong: () => next(3) === 0,
+        });
+        assert.deepEqual(tab.requests, [tab.file], "a request left the page");
+        await tab.close();
+      }
+      assert.ok(mistakes > 0, "no wrong decision was tried");
+    },
+
+    "every decision wrong once on the README's list, and the score says so": async () => {
+      const table = textTable(readmeList);
+      const tab = await open(readmeList, "#practice");
+      const mistakes = await practise(tab, table, {
+        letters: false, descending: true, act: byKeys(random(1)), wrong: () => true,
+      });
+      assert.equal(mistakes, 45);
+      assert.match((await seen(tab)).status, /You made 45 decisions with 45 mistakes$/);
+    },
+
+    "the practice's hints in each order's words": async () => {
+      // [numbers, options, decision made at pass 1's first slot, hint]
+      const cases = [
+        [[5, 9], [], "drop", "9 is greater than a[0] = 5, so it passes it"],
+        [[12, 3], [], "pass", "3 is not greater than a[0] = 12: it stops here"],
+        [[9, 9], [], "pass", "9 equals a[0] = 9: passing it would put equal keys out of their input order"],
+        [[9, 5], ["--ascending"], "drop", "5 is smaller than a[0] = 9, so it passes it"],
+        [[5, 9], ["--ascending"], "pass", "9 is not smaller than a[0] = 5: it stops here"],
+        [["AZ"], ["--letters"], "drop", "Z comes after a[0] = A, so it passes it"],
+        [["ZA"], ["--letters"], "pass", "A does not come after a[0] = Z: it stops here"],
+        [["ZA"], ["--letters", "--ascending"], "drop", "A comes before a[0] = Z, so it passes it"],
+        [["AZ"], ["--letters", "--ascending"], "pass", "Z does not come before a[0] = A: it stops here"],
+        [["EE"], ["--letters", "--tags"], "pass", "E2 equals a[0] = E1: passing it would put equal keys out of their input order"],
+        [[3, 3], ["--tags", "--ascending"], "pass", "3b equals a[0] = 3a: passing it would put equal keys out of their input order"],
+      ];
+      for (const [numbers, options, decision, hint] of cases) {
+        const tab = await open(numbers, "#practice", { options });
+        await press(tab, decision === "pass" ? "h" : "d");
+        assert.equal((await seen(tab)).status, hint, `${numbers} ${options}`);
+        await tab.close();
+      }
+    },
+
+    "Esc leaves for the lesson at the last pass done; the lesson's keys do nothing meanwhile": async () => {
+      const table = textTable(readmeList);
+      const tab = await open(readmeList, "#pass=7");
+      await tab.click("#practise");
+      let now = await seen(tab);
+      assert.equal(now.hash, "#practice");
+      assert.deepEqual(now.ids, ["pass-0"], "the practice starts from the list as given");
+      assert.equal(now.practiceShown, true);
+      assert.equal(now.controlsShown, false);
+      assert.equal(now.focus, "practice");
+      // Pass 1: 12 passes 5; pass 2: 3 drops at once.
+      await press(tab, "h");
+      await press(tab, "d");
+      const before = await seen(tab);
+      for (const key of ["ArrowRight", "n", " ", "End", "Home", "b", "p", "x"]) {
+        await press(tab, key);
+      }
+      now = await seen(tab);
+      assert.deepEqual([now.status, now.practiceRow, now.ids], [before.status, before.practiceRow, before.ids]);
+      // Tab goes round the practice's buttons.
+      const reached = [];
+      for (let n = 0; n < 3; n++) {
+        await press(tab, "Tab");
+        reached.push(await tab.evaluate(() => document.activeElement.id));
+      }
+      assert.deepEqual(reached, ["pass-it", "drop-it", "leave"]);
+      await press(tab, "Escape");
+      now = await assertAtPass(tab, table, 2, "after Esc");
+      assert.equal(now.hash, "#pass=2");
+      assert.equal(now.practiceShown, false);
+      assert.equal(now.controlsShown, true);
+      assert.equal(now.practiceRow, null);
+      assert.equal(now.focus, "practise");
+      await press(tab, "ArrowRight");
+      await assertAtPass(tab, table, 3, "the lesson's keys again");
+      // The Leave button, and the address, do the same.
+      await tab.click("#practise");
+      await tab.click("#pass-it");
+      await tab.click("#leave");
+      await assertAtPass(tab, table, 1, "after Leave");
+      await tab.evaluate(() => { window.location.hash = "#practice"; });
+      await tab.waitForFunction(() => !document.getElementById("practice").hidden);
+      assert.deepEqual((await seen(tab)).ids, ["pass-0"]);
+      await tab.evaluate(() => { window.location.hash = "#pass=5"; });
+      await tab.waitForFunction(() => document.getElementById("practice").hidden);
+      await assertAtPass(tab, table, 5, "after the address named a pass");
+      assert.deepEqual(tab.scriptErrors, []);
+    },
+
+    "at the end only Leave is left, and a decision key changes nothing": async () => {
+      const numbers = [2, 1, 3];
+      const table = textTable(numbers);
+      const tab = await open(numbers, "#practice");
+      // Pass 1: 1 does not pass 2; pass 2: 3 passes 1 and 2 to the front.
+      for (const key of ["d", "h", "h"]) {
+        await press(tab, key);
+      }
+      let now = await seen(tab);
+      assert.equal(now.status, `${sentence(table, 2)}. You made 3 decisions with 0 mistakes`);
+      const visibleButtons = () => tab.evaluate(() =>
+        [...document.querySelectorAll("#bar button")].filter((b) => b.checkVisibility()).map((b) => b.id));
+      assert.deepEqual(await visibleButtons(), ["leave"]);
+      assert.equal(now.focus, "leave");
+      await tab.evaluate(() => document.getElementById("leave").blur());
+      await press(tab, "h");
+      await press(tab, "d");
+      assert.equal((await seen(tab)).status, now.status);
+      await press(tab, "Escape");
+      now = await assertAtPass(tab, table, 2, "left at the end");
+      // One number: nothing to decide.
+      const one = await open([7], "#practice");
+      assert.equal((await seen(one)).status, "You made 0 decisions with 0 mistakes");
+    },
+  },
+
+  Load: {
+    "a page of 1,000 numbers loads in a fifth of the time of one laying out every row": async () => {
+      const next = random(1000);
+      const numbers = Array.from({ length: 1000 }, () => next(20000) - 10000);
+      const file = pageFile(numbers);
+      // The page as it was written before its rows were hidden in the
+      // markup: every row laid out, then hidden by the script.
+      const everyRow = file.replace(/\.html$/, "-every-row.html");
+      fs.writeFileSync(everyRow, fs.readFileSync(file, "utf8").replace(/ hidden(?=[ >])/g, ""));
+      const tab = await browser.newPage();
+      await tab.setViewport({ width: 1280, height: 720 });
+      // From the start of the navigation to the first frame after the load.
+      const loaded = async (name) => {
+        await tab.goto(pathToFileURL(name).href, { waitUntil: "load" });
+        const ms = await tab.evaluate(() => new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())))));
+        await settled(tab);
+        const ids = await tab.evaluate(() => [...document.querySelectorAll("#passes tbody tr")]
+          .filter((r) => r.checkVisibility()).map((r) => r.id));
+        assert.deepEqual(ids, ["pass-0"], `${name} opens at the start row`);
+        return ms;
+      };
+      // In turn, five of each; the quickest of each, which the rest of the
+      // machine disturbed least.
+      const times = { now: [], before: [] };
+      for (let run = 0; run < 5; run++) {
+        times.before.push(await loaded(everyRow));
+        times.now.push(await loaded(file));
+      }
+      const [now, before] = [Math.min(...times.now), Math.min(...times.before)];
+      console.log(`# 1,000 numbers: ${now.toFixed(0)} ms against ${before.toFixed(0)} ms ` +
+        `(runs ${times.now.map(Math.round)} and ${times.before.map(Math.round)})`);
+      assert.ok(now * 5 <= before, `${now} ms is more than a fifth of ${before} ms`);
+    },
+  },
+
   NoScriptAndPrint: {
-    "without a script every row shows, and no button": async () => {
+    "without a script every row and result shows, and no button": async () => {
       const table = textTable(readmeList);
       const tab = await open(readmeList, "#pass=3", { script: false });
       const now = await seen(tab);
@@ -439,11 +964,16 @@ const groups = {
       assert.deepEqual(now.totals, ["total", "", ...table[table.length - 1].left, ""]);
       assert.equal(now.controlsShown, false);
       assert.equal(now.status, "");
+      assert.equal(now.outcomeShown, true);
+      assert.equal(now.captionTotalsShown, true);
+      for (const text of endTexts(readmeList)) {
+        assert.ok(now.text.includes(text), text);
+      }
     },
 
     "the print media shows every row, whatever the page shows": async () => {
       const table = textTable(readmeList);
-      for (const fragment of ["", "#pass=4", "#pass=11"]) {
+      for (const fragment of ["", "#pass=4", "#pass=11", "#practice"]) {
         const tab = await open(readmeList, fragment);
         await tab.emulateMediaType("print");
         const now = await seen(tab);
@@ -451,6 +981,11 @@ const groups = {
         assert.deepEqual(now.totals, ["total", "", ...table[table.length - 1].left, ""]);
         assert.equal(now.controlsShown, false);
         assert.equal(now.statusShown, false);
+        assert.equal(now.outcomeShown, true, fragment);
+        assert.equal(now.captionTotalsShown, true, fragment);
+        for (const text of endTexts(readmeList)) {
+          assert.ok(now.text.includes(text), `${text} in print at ${fragment}`);
+        }
         const pdf = await tab.pdf({ format: "A4", landscape: true });
         assert.ok(pdf.length > 1000);
         await tab.close();
@@ -473,15 +1008,22 @@ const groups = {
       assert.ok(found.th > 12);
       assert.match(found.caption, /^12 numbers sorted into descending order: 45 compares, 43 swaps, 35 inversions/);
       assert.equal(found.rowHeads, 0, "every row led by a th");
-      assert.deepEqual(found.buttons, ["button", "button", "button", "button", "button"]);
+      assert.deepEqual(found.buttons, Array(9).fill("button"));
     },
 
     "no visible text has a contrast below 4.5:1": async () => {
       for (const [fragment, media] of [["", "screen"], ["#pass=4", "screen"],
-        ["#pass=11", "screen"], ["#pass=4", "print"]]) {
+        ["#pass=11", "screen"], ["#pass=4", "print"], ["#practice", "screen"]]) {
         const tab = await open(readmeList, fragment);
         await tab.emulateMediaType(media);
-        await tab.focus("#next");
+        await tab.focus(fragment === "#practice" ? "#pass-it" : "#next");
+        if (fragment === "#practice") {
+          // A pass decided, so that a key has moved one place right.
+          await press(tab, "h");
+          await press(tab, "Enter");
+          await press(tab, "h");
+          await settled(tab);
+        }
         const texts = await tab.evaluate(() => {
           const channels = (colour) => {
             const m = colour.match(/^rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)$/);
@@ -537,9 +1079,15 @@ const groups = {
         // the buttons and the status line where they show.
         const kinds = new Set(texts.map(({ tag }) => tag));
         const wanted = ["td.start", "span.legend-key", "span.legend-moved", "span.legend-still",
-          "pre.results", "span.heading", "th.position", "h1"];
-        if (fragment !== "") {
+          "span.heading", "th.position", "h1"];
+        if (fragment !== "" && fragment !== "#practice") {
           wanted.push("td.key", "td.still");
+        }
+        if (fragment === "#pass=11" || media === "print") {
+          wanted.push("pre.results", "span.at-end");
+        }
+        if (fragment === "#practice") {
+          wanted.push("span.raised", "td.facing", "td.still");
         }
         if (fragment === "#pass=4") {
           wanted.push("td.moved");
