@@ -483,7 +483,13 @@ bool writePassHtml(const PassRecord& record)
         writeText("</p>");
         endLine();
     }
-    writeList("Our original list of numbers (unsorted):", keys, N, "original");
+    // The transcript's headings, in the words of its keys.
+    const bool letters = record.keys.letters;
+    writeList(letters ? "Our original list of letters (unsorted):"
+                      : "Our original list of numbers (unsorted):",
+              keys,
+              N,
+              "original");
     writeBar();
 
     markupLine(R"(<div class="scroll" id="table-box">)");
@@ -504,7 +510,10 @@ bool writePassHtml(const PassRecord& record)
     // The sorted list and the transcript's ending, its verdict on the sort
     // included: hidden, as the totals are, until the last pass.
     markupLine(N > 1 ? R"(<div class="at-end" id="outcome" hidden>)" : R"(<div id="outcome">)");
-    writeList("Our Insertion Sorted numbers:", keys, N, "sorted");
+    writeList(letters ? "Our Insertion Sorted letters:" : "Our Insertion Sorted numbers:",
+              keys,
+              N,
+              "sorted");
     writeText("<pre class=\"results\">");
     writeResults(record, replay.row(), replay.tags());
     markupLine("</pre>");

@@ -575,10 +575,12 @@ class PageWords(unittest.TestCase):
                     self.assertEqual(made, [])
                 labels = [e.text() for e in document.iter("p") if "label" in e.classes()]
                 lists = [e.text() for e in document.iter("p") if "list" in e.classes()]
+                noun = "letters" if "--letters" in options else "numbers"
                 self.assertEqual(
                     labels,
-                    ["Our original list of numbers (unsorted):", "Our Insertion Sorted numbers:"],
+                    [f"Our original list of {noun} (unsorted):", f"Our Insertion Sorted {noun}:"],
                 )
+                self.assertEqual(labels, [transcript[1], transcript[4]])
                 self.assertEqual(lists, [transcript[2], transcript[5]])
                 results = document.find("pre").text()
                 # The parser drops the newline that follows <pre>, as HTML says.

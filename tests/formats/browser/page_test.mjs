@@ -116,7 +116,7 @@ function sentence(table, k) {
 // its counts, and the caption's totals.
 function endTexts(numbers, ...options) {
   const lines = traceOf(numbers, "-q", ...options).split("\n");
-  const sortedAt = lines.indexOf("Our Insertion Sorted numbers:");
+  const sortedAt = lines.findIndex((line) => line.startsWith("Our Insertion Sorted "));
   const count = (label) => Number(lines.find((line) => line.startsWith(label)).slice(label.length));
   const compares = count("Number of compares = ");
   const swaps = count("Number of swaps = ");
@@ -124,7 +124,7 @@ function endTexts(numbers, ...options) {
   // A list given in its order gives nothing away by its sorted list.
   const sorted = lines[sortedAt + 1].trim();
   return [
-    "Our Insertion Sorted numbers:",
+    lines[sortedAt],
     ...(sorted === lines[sortedAt - 2].trim() ? [] : [sorted]),
     `Number of compares = ${compares}`,
     `Number of swaps = ${swaps}`,
@@ -663,7 +663,7 @@ const groups = {
         const atStart = await assertAtPass(tab, table, 0, `of ${numbers} ${options}`);
         assert.deepEqual(atStart.ids, ["pass-0"]);
         const given = traceOf(numbers, "-q", ...options).split("\n");
-        assert.ok(atStart.text.includes(given[given.indexOf("Our original list of numbers (unsorted):") + 1].trim()),
+        assert.ok(atStart.text.includes(given[given.findIndex((line) => line.startsWith("Our original list of ")) + 1].trim()),
           "the list as given shows from the start");
         for (const text of away) {
           assert.ok(!atStart.text.includes(text), `"${text}" shows at the start of ${numbers}`);
