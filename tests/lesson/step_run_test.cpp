@@ -19,6 +19,7 @@
 #include "lesson/lesson_screen.h"
 #include "programs.h"
 #include "support/case_table.h"
+#include "support/ci.h"
 #include "support/run_program.h"
 #include "support/terminal_session.h"
 
@@ -568,6 +569,98 @@ TEST(StepInTmux, QuizLeavesThePlainPaneAndTheScore)
         pane.press("0 Enter 0 Enter");
         ASSERT_TRUE(pane.waitFor("no: it lands at j = 2 -- pass 4")) << pane.capture();
         pane.press("0 Enter");
+        EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
+        EXPECT_EQ(asCaptured(pane.capture(true)), asCaptured(want));
+    }
+    std::remove((at + "/status").c_str());
+    rmdir(directory);
+}
+
+// The pane once it has stopped changing: two captures 200 ms apart alike,
+// so that what is read is the last redraw, not the first that matched.
+std::string settledCapture(const TmuxPane& pane)
+{
+    std::string last = pane.capture();
+    for (int tries = 0; tries < 75; ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::string now = pane.capture();
+        if (now == last) {
+            return now;
+        }
+        last = std::move(now);
+    }
+    ADD_FAILURE() << "the pane never settled:\n" << last;
+    return last;
+}
+
+// The pane's rows, the last one last, blanks at their ends cut.
+std::vector<std::string> rowsOf(const std::string& captured)
+{
+    std::vector<std::string> rows;
+    std::stringstream lines(captured);
+    for (std::string line; std::getline(lines, line);) {
+        line.erase(line.find_last_not_of(' ') + 1);
+        rows.push_back(line);
+    }
+    return rows;
+}
+
+// A practice in a real terminal, its prompt on the window's last line: the
+// hint under it scrolls the window, taking it off again leaves no line
+// behind, and the pane ends as the plain run's with the score.
+TEST(StepInTmux, PracticeAtTheFootOfTheWindow)
+{
+    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
+        if (inContinuousIntegration()) {
+            FAIL() << "tmux is not installed";
+        }
+        GTEST_SKIP() << "tmux is not installed";
+    }
+    const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2", "5"};
+    const Outcome plain = runProgram(traceBinary, {numbers});
+    ASSERT_EQ(plain.exitStatus, 0);
+    std::string above;
+    for (int line = 1; line <= 60; ++line) {
+        above += std::to_string(line) + "\n";
+    }
+    std::string want = above + plain.out;
+    const std::size_t totals = want.find("\n\nOur Insertion Sorted");
+    ASSERT_NE(totals, std::string::npos);
+    want.insert(totals + 1, "You made 9 decisions with 2 mistakes.\n");
+
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    const std::string command = "seq 60; " + lessonLeavingItsStatus("--practice", numbers, at);
+    {
+        const TmuxPane pane(command);
+        const std::string first =
+            "-- pass 1 of 4: key 1 faces a[0] = 4: h pass, Enter drop, q quit, ? keys --";
+        ASSERT_TRUE(pane.waitFor(first)) << pane.capture();
+        const std::vector<std::string> waiting = rowsOf(settledCapture(pane));
+        ASSERT_EQ(waiting.size(), 40U);
+        EXPECT_EQ(waiting[38], "                     | 4  1  3  2  5");
+        EXPECT_EQ(waiting[39], first);
+        pane.press("h");
+        ASSERT_TRUE(pane.waitFor("1 is not greater than a[0] = 4: it stops here"))
+            << pane.capture();
+        const std::vector<std::string> hinted = rowsOf(settledCapture(pane));
+        ASSERT_EQ(hinted.size(), 40U);
+        EXPECT_EQ(hinted[37], waiting[38]);
+        EXPECT_EQ(hinted[38], first);
+        EXPECT_EQ(hinted[39], "1 is not greater than a[0] = 4: it stops here");
+        pane.press("Enter");
+        const std::string second =
+            "-- pass 2 of 4: key 3 faces a[1] = 1: h pass, Enter drop, q quit, ? keys --";
+        ASSERT_TRUE(pane.waitFor(second)) << pane.capture();
+        const std::vector<std::string> next = rowsOf(settledCapture(pane));
+        ASSERT_EQ(next.size(), 40U);
+        EXPECT_EQ(next[37], waiting[38]);
+        EXPECT_EQ(next[38], "1 1         1      0 | 4 [1] 3  2  5");
+        EXPECT_EQ(next[39], second);
+        pane.press("d");
+        ASSERT_TRUE(pane.waitFor("3 is greater than a[1] = 1, so it passes it")) << pane.capture();
+        pane.press("h Enter h Enter h h h h");
         EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
         EXPECT_EQ(asCaptured(pane.capture(true)), asCaptured(want));
     }
