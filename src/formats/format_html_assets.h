@@ -261,7 +261,22 @@ constexpr const char* pageScript = R"js(
 
   function prompt() {
     const { i, slot, keys, key } = attempt;
-    return "pass " + i + ": " + key.text + " faces a[" + (slot - 1) + "] = " + keys[slot - 1].text;
+    return "pass " + i + " of " + last + ": key " + key.text + " faces a[" + (slot - 1) + "] = " +
+      keys[slot - 1].text;
+  }
+
+  // The terminal's score line: the decisions, the mistakes, and either that
+  // none was wrong or how many of them passed an equal key.
+  function score() {
+    const { decisions, mistakes, equalMistakes } = attempt;
+    let line = "You made " + counted(decisions, "decision") + " with " + counted(mistakes, "mistake");
+    if (mistakes === 0 && decisions > 0) {
+      return line + ": every compare right.";
+    }
+    if (equalMistakes > 0) {
+      return line + ", " + equalMistakes + " of them passing an equal key.";
+    }
+    return line + ".";
   }
 
   // Pass i begins with its key lifted out of a[i]; a pass past the last
@@ -271,8 +286,7 @@ constexpr const char* pageScript = R"js(
       passButton.hidden = true;
       dropButton.hidden = true;
       document.getElementById("leave").focus();
-      say((said === "" ? "" : said + ". ") + "You made " + counted(attempt.decisions, "decision") +
-        " with " + counted(attempt.mistakes, "mistake"));
+      say((said === "" ? "" : said + ". ") + score());
       bringIntoView(rows[shown]);
       return;
     }
@@ -307,6 +321,7 @@ constexpr const char* pageScript = R"js(
       if (right) {
         say(key.text + " " + words[0] + at + ", so it passes it");
       } else if (key.value === neighbour.value) {
+        attempt.equalMistakes += 1;
         say(key.text + " equals" + at + ": passing it would put equal keys out of their input order");
       } else {
         say(key.text + " " + words[1] + at + ": it stops here");
@@ -341,7 +356,7 @@ constexpr const char* pageScript = R"js(
     reveal(0);
     attempt = {
       keys: values.map((value, k) => ({ value: value, text: texts[k] })),
-      decisions: 0, mistakes: 0, row: null, i: 0, slot: 0, compares: 0, key: null,
+      decisions: 0, mistakes: 0, equalMistakes: 0, row: null, i: 0, slot: 0, compares: 0, key: null,
     };
     practice.focus();
     beginPass(1, "");

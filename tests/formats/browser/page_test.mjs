@@ -366,6 +366,7 @@ async function practise(tab, table, { letters, descending, act, wrong, check = a
   const words = hintWords(letters, descending);
   const bare = (text) => text.replace(letters ? /[0-9]+$/ : /[a-z]+$/, "");
   let mistakes = 0;
+  let equalMistakes = 0;
   let said = "";
   for (let i = 1; i < N; i++) {
     const before = table[i].cells.map(([text]) => text);
@@ -374,7 +375,7 @@ async function practise(tab, table, { letters, descending, act, wrong, check = a
     for (let slot = i; slot > 0 && slot >= j; slot--) {
       const right = slot > j;
       const neighbour = before[slot - 1];
-      const prompt = `pass ${i}: ${key} faces a[${slot - 1}] = ${neighbour}`;
+      const prompt = `pass ${i} of ${N - 1}: key ${key} faces a[${slot - 1}] = ${neighbour}`;
       const where = `pass ${i}, slot ${slot} of ${before}`;
       let now = await seen(tab);
       assert.equal(now.status, slot === i && said !== "" ? `${said}; ${prompt}` : prompt, where);
@@ -392,6 +393,7 @@ async function practise(tab, table, { letters, descending, act, wrong, check = a
         now = await seen(tab);
         const at = `a[${slot - 1}] = ${neighbour}`;
         let hint = `${key} ${words[0]} ${at}, so it passes it`;
+        equalMistakes += !right && bare(key) === bare(neighbour) ? 1 : 0;
         if (!right) {
           hint = bare(key) === bare(neighbour)
             ? `${key} equals ${at}: passing it would put equal keys out of their input order`
@@ -410,7 +412,14 @@ async function practise(tab, table, { letters, descending, act, wrong, check = a
   }
   const now = await seen(tab);
   const decisions = Number(table[table.length - 1].left[0]);
-  const score = `You made ${counted(decisions, "decision")} with ${counted(mistakes, "mistake")}`;
+  let score = `You made ${counted(decisions, "decision")} with ${counted(mistakes, "mistake")}`;
+  if (mistakes === 0 && decisions > 0) {
+    score += ": every compare right.";
+  } else if (equalMistakes > 0) {
+    score += `, ${equalMistakes} of them passing an equal key.`;
+  } else {
+    score += ".";
+  }
   assert.equal(now.status, said === "" ? score : `${said}. ${score}`);
   assert.deepEqual(now.rows, expectedRows(table, N - 1));
   assert.equal(now.outcomeShown, true);
@@ -818,7 +827,10 @@ const groups = {
         letters: false, descending: true, act: byKeys(random(1)), wrong: () => true,
       });
       assert.equal(mistakes, 45);
-      assert.match((await seen(tab)).status, /You made 45 decisions with 45 mistakes$/);
+      // Of the 45, one was about an equal key: the second 3, the key of
+      // pass 3, facing the first.
+      assert.match((await seen(tab)).status,
+        /\. You made 45 decisions with 45 mistakes, 1 of them passing an equal key\.$/);
     },
 
     "the practice's hints in each order's words": async () => {
@@ -902,7 +914,7 @@ const groups = {
         await press(tab, key);
       }
       let now = await seen(tab);
-      assert.equal(now.status, `${sentence(table, 2)}. You made 3 decisions with 0 mistakes`);
+      assert.equal(now.status, `${sentence(table, 2)}. You made 3 decisions with 0 mistakes: every compare right.`);
       const visibleButtons = () => tab.evaluate(() =>
         [...document.querySelectorAll("#bar button")].filter((b) => b.checkVisibility()).map((b) => b.id));
       assert.deepEqual(await visibleButtons(), ["leave"]);
@@ -915,7 +927,7 @@ const groups = {
       now = await assertAtPass(tab, table, 2, "left at the end");
       // One number: nothing to decide.
       const one = await open([7], "#practice");
-      assert.equal((await seen(one)).status, "You made 0 decisions with 0 mistakes");
+      assert.equal((await seen(one)).status, "You made 0 decisions with 0 mistakes.");
     },
   },
 
