@@ -18,7 +18,7 @@
 #include "lesson/lesson_terminal.h"
 #include "lesson/practice.h"
 #include "lesson/quiz.h"
-#include "lesson/step.h"
+#include "lesson/step_play.h"
 #include "report/report.h"
 #include "table/explain.h"
 #include "table/pass_table.h"
@@ -53,7 +53,7 @@ const char* sortedHeading(KeyStyle keys)
     return keys.letters ? "\nOur Insertion Sorted letters:" : "\nOur Insertion Sorted numbers:";
 }
 
-bool readStandardInput(NumberList& list, Refusal& refusal, KeyStyle keys)
+bool readStandardInput(KeyList& list, Refusal& refusal, KeyStyle keys)
 {
     if (isatty(STDIN_FILENO) == 1) {
         std::fprintf(stderr,
@@ -113,7 +113,7 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.inputGiven, Choice::input);
     addIf(options.countGiven, Choice::count);
     addIf(options.seeded, Choice::seed);
-    addIf(options.numbersGiven, Choice::ownKeys);
+    addIf(options.keysGiven, Choice::ownKeys);
     addIf(options.doubling, Choice::doubling);
     addIf(options.explain, Choice::explain);
     addIf(options.variantGiven, Choice::variant);
@@ -220,8 +220,8 @@ int runDoublingOptions(const TraceOptions& options)
 void makeList(TraceOptions& options)
 {
     options.seed = listSeed(options);
-    makeInput(options.input, options.count, options.seed, options.order, options.numbers.values);
-    options.numbers.count = options.count;
+    makeInput(options.input, options.count, options.seed, options.order, options.list.values);
+    options.list.count = options.count;
 }
 
 // "Input: KIND, N = N, seed S": all it takes to make the list again, K
@@ -255,13 +255,13 @@ InputLine describeInput(const TraceOptions& options)
 
 // False, after saying why in one line, when the numbers read are none, or
 // more than a picture or a page can show.
-bool countFits(int count, Format format, bool numbersGiven, KeyStyle keys)
+bool countFits(int count, Format format, bool keysGiven, KeyStyle keys)
 {
     if (count == 0) {
         std::fprintf(stderr,
                      "%s: %s holds no %s\n",
                      program,
-                     numbersGiven ? "the command line" : "standard input",
+                     keysGiven ? "the command line" : "standard input",
                      keysWord(keys));
         return false;
     }
@@ -389,7 +389,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
     } else if (isLesson(mode)) {
         const LessonEnd end = mode == RunMode::practice ? runPractice(record, style, practice)
                               : mode == RunMode::quiz   ? runQuiz(record, style)
-                                                      : runStepLesson(record, style, options.play);
+                                                      : runStepOrPlay(record, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }
@@ -425,15 +425,15 @@ int runTrace(TraceOptions& options)
     if (!lessonTerminalOpen(mode)) {
         return 2;
     }
-    NumberList& list = options.numbers;
+    KeyList& list = options.list;
     if (options.inputGiven) {
         makeList(options);
     } else if (Refusal refusal;
-               !options.numbersGiven && !readStandardInput(list, refusal, options.keys)) {
+               !options.keysGiven && !readStandardInput(list, refusal, options.keys)) {
         std::fprintf(stderr, "%s: %s\n", program, refusal.text);
         return 2;
     }
-    if (!countFits(list.count, options.format, options.numbersGiven, options.keys)) {
+    if (!countFits(list.count, options.format, options.keysGiven, options.keys)) {
         return 2;
     }
 

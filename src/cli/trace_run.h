@@ -31,7 +31,7 @@ struct TraceOptions {
     ColourChoice colour = ColourChoice::automatic;
     Format format = Format::text; // --svg is the short form of --format=svg
     bool standalone = false;      // a whole LaTeX document, not a fragment
-    Sheet sheet = Sheet::Trace;   // --worksheet or --answers
+    Sheet sheet = Sheet::None;    // --worksheet or --answers
     bool sheetGiven = false;
     bool step = false;
     // --input=KIND, -n N and --seed S: a list made instead of read.
@@ -61,12 +61,13 @@ struct TraceOptions {
     bool compare = false;
     bool practice = false;
     const char* log = nullptr; // --log=FILE: the practice's decisions, as JSON
-    // The keys of the arguments, when there were any.
-    bool numbersGiven = false;
-    NumberList numbers;
+    // Whether the arguments held keys, and the list: theirs, else the one
+    // made or read from standard input.
+    bool keysGiven = false;
+    KeyList list;
 };
 
 // Refuses options that cannot go together, reads standard input when no
-// numbers were given, and writes the run. Returns its exit status: 2 for
+// keys were given, and writes the run. Returns its exit status: 2 for
 // bad usage or input (told in one line on standard error), else finishRun's.
 int runTrace(TraceOptions& options);

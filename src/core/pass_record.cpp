@@ -117,7 +117,7 @@ Columns columnsOf(Sheet sheet)
     static constexpr Column trace[] = {Column::I, Column::J, Column::Compares, Column::Swaps};
     static constexpr Column sheets[] = {
         Column::I, Column::Key, Column::J, Column::Compares, Column::Swaps};
-    if (sheet == Sheet::Trace) {
+    if (sheet == Sheet::None) {
         return {trace, static_cast<int>(std::size(trace))};
     }
     return {sheets, static_cast<int>(std::size(sheets))};

@@ -56,7 +56,7 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
 // Which table a handout holds: the trace itself, a worksheet
 // whose pass rows are blank but for i and the key (and whose totals are
 // blank), or the answers to that worksheet, laid out as the worksheet is.
-enum class Sheet { Trace, Worksheet, Answers };
+enum class Sheet { None, Worksheet, Answers };
 
 // The columns before the list's cells, in the order a sheet has them: i,
 // the key (on a worksheet and its answers, where the row cannot show it

@@ -302,7 +302,7 @@ void writeBar()
 // hidden until the last pass, when the page shows more than the start row.
 void writeCaption(const PassRecord& record)
 {
-    const HeadingWords words = HeadingWords::of(record, Sheet::Trace);
+    const HeadingWords words = HeadingWords::of(record, Sheet::None);
     const char* const totals = std::strstr(words.text(), ": ");
     const std::size_t before =
         totals == nullptr ? words.length() : static_cast<std::size_t>(totals - words.text());

@@ -123,7 +123,7 @@ void writeStartLeft(const PassRecord& record, Sheet sheet)
     const TableWidths widths = tableWidths(record.start, record.N, record.keys, record.tags);
     for (int c = 0; c < columns.count; ++c) {
         writeText(c == 0 ? "" : " & ");
-        if (sheet == Sheet::Trace) {
+        if (sheet == Sheet::None) {
             continue;
         }
         switch (columns.begin[c]) {
@@ -159,7 +159,7 @@ KeyText widestKey(const PassRecord& record)
 // The totals row's list cells: blank, or on a sheet the spacers of a key.
 void writeTotalsCells(const PassRecord& record, Sheet sheet)
 {
-    if (sheet == Sheet::Trace) {
+    if (sheet == Sheet::None) {
         writeBlankCells(2 * record.N);
         return;
     }
@@ -276,7 +276,7 @@ void writeComment(const PassRecord& record, Sheet sheet, bool standalone)
 // so that they end with the table.
 void writeTable(const PassRecord& record, Sheet sheet)
 {
-    if (sheet == Sheet::Trace) {
+    if (sheet == Sheet::None) {
         writeTabular(record, sheet);
         return;
     }

@@ -323,7 +323,7 @@ void writeRow(const Layout& layout, const RowReplay& replay, int N)
         textLine(layout.swapsX(), y, "count", p.swaps);
     }
     for (int k = 0; k < N; ++k) {
-        const Cell cell = replay.cell(k, Sheet::Trace);
+        const Cell cell = replay.cell(k, Sheet::None);
         textLine(layout.cellX(k), y, lookClass(cell.look), cell.key);
     }
     markupLine("</g>");
@@ -339,7 +339,7 @@ bool writePassSvg(const PassRecord& record)
     }
     const Layout layout(record);
     // Fixed words and decimal integers alone: no markup.
-    const HeadingWords heading = HeadingWords::of(record, Sheet::Trace);
+    const HeadingWords heading = HeadingWords::of(record, Sheet::None);
     const auto headingColumns = static_cast<int>(heading.length());
     const long long width = layout.width(std::max(headingColumns, legendColumns()));
     const long long height = layout.height();

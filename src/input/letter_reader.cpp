@@ -78,7 +78,7 @@ bool isContinuation(unsigned char c)
 // of its UTF-8 sequence, so that the message shows the whole character.
 class LetterReader {
 public:
-    LetterReader(Place place, NumberList& list, Refusal& refusal)
+    LetterReader(Place place, KeyList& list, Refusal& refusal)
         : place_(place), list_(list), refusal_(refusal)
     {
     }
@@ -238,7 +238,7 @@ private:
     }
 
     Place place_;
-    NumberList& list_;
+    KeyList& list_;
     Refusal& refusal_;
     bool afterCarriageReturn_ = false;
     bool markSkipped_ = false;
@@ -267,14 +267,14 @@ bool takeAll(LetterReader& reader, const unsigned char* bytes, std::size_t lengt
 
 } // namespace
 
-bool readLetterArgument(const char* text, int position, NumberList& list, Refusal& refusal)
+bool readLetterArgument(const char* text, int position, KeyList& list, Refusal& refusal)
 {
     LetterReader reader(Place{false, position, 0}, list, refusal);
     takeAll(reader, reinterpret_cast<const unsigned char*>(text), std::strlen(text));
     return reader.finish();
 }
 
-bool readLetterStream(int descriptor, NumberList& list, Refusal& refusal)
+bool readLetterStream(int descriptor, KeyList& list, Refusal& refusal)
 {
     LetterReader reader(Place{true, 1, 0}, list, refusal);
     const StreamEnd end =

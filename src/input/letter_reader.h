@@ -17,19 +17,19 @@
 // PLACE is "argument K" or "line L of standard input" (a CR, a LF and a
 // CR LF each end one line), C counts bytes from 1 within the argument or the
 // line, and CHAR is the character as quote() shows it: a byte, or the whole
-// of a UTF-8 sequence. The list and the refusal are those of the number
-// reader.
+// of a UTF-8 sequence. The list and the refusal are the number reader's
+// too (key_list.h).
 //
 // Cost: standard input is read in blocks of 64 KiB, one read(2) each, and
 // each byte of letters and separators is looked at once, by one look-up in
 // a table of what bytes are: some 11 to 14 instructions a byte.
 
-#include "input/number_reader.h"
+#include "input/key_list.h"
 
-bool readLetterArgument(const char* text, int position, NumberList& list, Refusal& refusal);
+bool readLetterArgument(const char* text, int position, KeyList& list, Refusal& refusal);
 
 // Reads an open file descriptor to its end, or to the first refusal, naming
 // it standard input in messages. UTF-8's byte-order mark as its very first
 // bytes is skipped, as the number reader skips it, and the column of the
 // byte after it is 1.
-bool readLetterStream(int descriptor, NumberList& list, Refusal& refusal);
+bool readLetterStream(int descriptor, KeyList& list, Refusal& refusal);

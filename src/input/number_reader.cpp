@@ -269,7 +269,7 @@ Wrong notDecimal(const TokenContext& at)
 
 // Judges a whole token: adds its value to the list, or says what is wrong
 // with it and returns false.
-bool take(const TokenContext& at, NumberList& list, Refusal& refusal)
+bool take(const TokenContext& at, KeyList& list, Refusal& refusal)
 {
     const Token& token = at.token;
     const bool malformed = token.malformed || !token.hasDigit;
@@ -317,7 +317,7 @@ struct Reading {
 };
 
 // The token being read, in its place.
-TokenContext contextOf(const Reading& reading, const NumberList& list)
+TokenContext contextOf(const Reading& reading, const KeyList& list)
 {
     return {reading.token,
             reading.place,
@@ -339,7 +339,7 @@ constexpr std::size_t plainDigits = 18;
 // that a number it ends, which may go on in the next block, is not plain.
 // What it counts is kept in locals, which the compiler can hold in
 // registers, and stored once.
-const char* readPlainNumbers(Reading& reading, const char* text, NumberList& list)
+const char* readPlainNumbers(Reading& reading, const char* text, KeyList& list)
 {
     long long lineEnds = 0;
     int count = list.count;
@@ -385,7 +385,7 @@ const char* readPlainNumbers(Reading& reading, const char* text, NumberList& lis
 // sentinel, a byte that ends no token and is no digit, after them. Returns false after saying what
 // was wrong, at the first bad token or the first number too many, or at a token cut off unread; a
 // token still open at end waits for more bytes.
-bool readBlock(Reading& reading, const char* begin, char* end, NumberList& list, Refusal& refusal)
+bool readBlock(Reading& reading, const char* begin, char* end, KeyList& list, Refusal& refusal)
 {
     *end = '\0';
     const char* const start = begin;
@@ -423,14 +423,14 @@ bool readBlock(Reading& reading, const char* begin, char* end, NumberList& list,
 }
 
 // The end of the input: judges the token it ends.
-bool endReading(const Reading& reading, NumberList& list, Refusal& refusal)
+bool endReading(const Reading& reading, KeyList& list, Refusal& refusal)
 {
     return !reading.inToken || take(contextOf(reading, list), list, refusal);
 }
 
 } // namespace
 
-bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal)
+bool readArgument(const char* text, int position, KeyList& list, Refusal& refusal)
 {
     // Read from the block as standard input is, a block at a time.
     Reading reading;
@@ -448,7 +448,7 @@ bool readArgument(const char* text, int position, NumberList& list, Refusal& ref
     return endReading(reading, list, refusal);
 }
 
-bool readStream(int descriptor, NumberList& list, Refusal& refusal)
+bool readStream(int descriptor, KeyList& list, Refusal& refusal)
 {
     Reading reading;
     reading.place = Place{true, 1};

@@ -51,36 +51,17 @@
 // byte of a plain number and its separators is looked at once: some 11 to 15
 // instructions a byte.
 
-#include "common/quote.h"
-#include "common/run_limits.h"
+#include "input/key_list.h"
 
 // How far a run of digits past the int range is read before it is refused:
 // far beyond anything typed or pasted, and short of a stream that never ends.
 constexpr long long longestDigitRun = 65536;
 
-// Forty kilobytes: give it static storage, not a place on the stack. Every
-// member has its initial value, so that a static list is set up at compile
-// time, with no guard that would need the C++ runtime library.
-struct NumberList {
-    int values[maxNumbers] = {};
-    int count = 0;
-};
-
-// Why the input was refused: one line's text without the program's name and
-// without the newline. Empty until a read refuses.
-struct Refusal {
-    static constexpr int room = Quoted::room + 160;
-    char text[room] = {};
-    // Where the hint begins in text (": HINT"), so that a caller who knows
-    // likelier words can put them in its place; -1 when there is none.
-    int hintAt = -1;
-};
-
 // Reads the numbers of one argument, text up to its '\0', into the list.
 // False, with the refusal filled in, at the first bad token.
-bool readArgument(const char* text, int position, NumberList& list, Refusal& refusal);
+bool readArgument(const char* text, int position, KeyList& list, Refusal& refusal);
 
 // Reads the numbers of an open file descriptor to its end into the list,
 // naming it standard input in messages. False, with the refusal filled in,
 // at the first bad token or when reading fails; it then stops reading.
-bool readStream(int descriptor, NumberList& list, Refusal& refusal);
+bool readStream(int descriptor, KeyList& list, Refusal& refusal);

@@ -5,7 +5,7 @@
 // and UTF-8's byte-order mark skipped where it opens the stream, since
 // spreadsheets begin the CSV files they save with one.
 
-#include "input/number_reader.h"
+#include "input/key_list.h"
 
 #include <cerrno>
 #include <cstddef>

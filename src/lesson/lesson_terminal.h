@@ -39,10 +39,8 @@ enum class TerminalCheck {
 // nothing and changes nothing.
 TerminalCheck openLessonTerminal();
 
-// The width of the terminal, in columns, now; 80 when it says 0. And its
-// height, in lines; 24 when it says 0.
+// The width of the terminal, in columns, now; 80 when it says 0.
 int terminalColumns();
-int terminalLines();
 
 // Shows text[0..length) as the prompt, in the place of the one shown
 // before. Cut to the width, it keeps its start, or with keepEnd its end,

@@ -524,12 +524,3 @@ bool writePassTable(const PassRecord& record, const TableStyle& style)
     table.writeTotals();
     return !outputLost();
 }
-
-int linesPerRow(const PassRecord& record, const TableStyle& style)
-{
-    return tableFold(tableWidths(record.start, record.N, record.keys, record.tags),
-                     record.N,
-                     style.width,
-                     record.variant == Variant::shell)
-        .lines;
-}

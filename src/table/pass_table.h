@@ -80,10 +80,6 @@ private:
     int first_;                                  // where the cells' row begins in their buffer
 };
 
-// How many lines each row of the record's table takes in the style: one,
-// unless its width folds them.
-int linesPerRow(const PassRecord& record, const TableStyle& style);
-
 // Writes the table of the recorded sort: an empty line, the title, the
 // header row, the start row, a row a pass and the totals row. Stops at once
 // when output is lost, and returns false then.

@@ -16,7 +16,7 @@
 #include "formats/pass_svg.h"
 #include "input/input_kinds.h"
 #include "input/letter_reader.h"
-#include "lesson/step.h"
+#include "lesson/step_play.h"
 #include "table/terminal_width.h"
 
 #include <cstddef>
@@ -30,7 +30,7 @@ constexpr const char* program = "insertion-sort-trace";
 
 bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& complaint)
 {
-    options.numbersGiven = true;
+    options.keysGiven = true;
     // Refused here, as the rules refuse them, rather than after the options:
     // here a value set apart from an option before it ("--doubling 200")
     // can be named as the option's.
@@ -41,8 +41,8 @@ bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& c
     }
     Refusal refusal;
     const bool read = options.keys.letters
-                          ? readLetterArgument(arg, position, options.numbers, refusal)
-                          : readArgument(arg, position, options.numbers, refusal);
+                          ? readLetterArgument(arg, position, options.list, refusal)
+                          : readArgument(arg, position, options.list, refusal);
     if (!read) {
         std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
         complaint.hintAt = refusal.hintAt;

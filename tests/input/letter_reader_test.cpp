@@ -24,7 +24,7 @@ struct Read {
 
 Read fromArgument(const std::string& text)
 {
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     const bool accepted = readLetterArgument(text.c_str(), 2, list, refusal);
@@ -33,7 +33,7 @@ Read fromArgument(const std::string& text)
 
 Read fromStream(const std::string& text)
 {
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     std::FILE* in = std::tmpfile();
@@ -49,7 +49,7 @@ Read fromStream(const std::string& text)
 // whole.
 Read fromPieces(const std::vector<std::string>& pieces)
 {
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     int ends[2];

@@ -342,7 +342,7 @@ inline Reading ofArguments(const std::vector<std::string>& arguments)
     return reading;
 }
 
-inline Reading fromReader(bool accepted, const NumberList& list, const Refusal& refusal)
+inline Reading fromReader(bool accepted, const KeyList& list, const Refusal& refusal)
 {
     return {accepted, std::vector<int>(list.values, list.values + list.count), refusal.text};
 }
@@ -390,7 +390,7 @@ inline std::string streamDivergence(const std::uint8_t* data, std::size_t size)
         written += static_cast<std::size_t>(put);
     }
     lseek(in, 0, SEEK_SET);
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     const bool accepted = readStream(in, list, refusal);
@@ -421,7 +421,7 @@ inline std::string piecewiseDivergence(const std::vector<std::string>& pieces)
         input += piece;
     }
     shutdown(ends[1], SHUT_WR);
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     const bool accepted = readStream(ends[0], list, refusal);
@@ -445,7 +445,7 @@ inline std::string argumentsDivergence(const std::uint8_t* data, std::size_t siz
     }
     arguments.emplace_back(input.substr(begin));
 
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     bool accepted = true;

@@ -54,7 +54,7 @@ std::string refusalOfArgument(const std::string& text, int position)
     EXPECT_EQ(model::streamDivergence(data, text.size()), "");
     EXPECT_EQ(model::argumentsDivergence(data, text.size()), "");
 
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     EXPECT_FALSE(readArgument(text.c_str(), position, list, refusal));
@@ -386,7 +386,7 @@ TEST(NumberReaderPieces, ReadsAsOneWhereverTheReadsEnd)
 // The cap counts the numbers of every call into one list.
 TEST(NumberReaderCap, CountsAcrossArguments)
 {
-    static NumberList list;
+    static KeyList list;
     list.count = 0;
     Refusal refusal;
     const std::string fiveThousand = [] {

@@ -5,6 +5,7 @@
 // recorded once, as a run records it, and its table written from the
 // record.
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -69,4 +70,16 @@ inline std::string tableText(std::vector<int> keys, const TableCase& shown)
 {
     const RecordedSort sort(std::move(keys), shown);
     return flushedBy([&] { writePassTable(sort.record(), shown.style()); });
+}
+
+// How many lines each row of the table of keys takes: one, unless the
+// width folds them. The header and the start row, after the head's empty
+// line and title, take as many lines as a pass row.
+inline int linesPerRow(std::vector<int> keys, const TableCase& shown)
+{
+    const RecordedSort sort(std::move(keys), shown);
+    PassTable table(sort.record(), shown.style());
+    const std::string head = flushedBy([&] { table.writeHead(); });
+    const auto ends = std::count(head.begin(), head.end(), '\n');
+    return static_cast<int>((ends - 2) / 2);
 }

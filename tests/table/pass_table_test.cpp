@@ -71,9 +71,9 @@ TEST(PassTable, FoldedRowsAreWrittenByteForByte)
                   "2 1         2      2 | 30  [2]\n"
                   "                     | -7>\n"
                   "            3      2 |\n");
-    EXPECT_EQ(linesPerRow(RecordedSort(input, style).record(), style.style()), 2);
+    EXPECT_EQ(linesPerRow(input, style), 2);
     style.width = 0;
-    EXPECT_EQ(linesPerRow(RecordedSort(input, style).record(), style.style()), 1);
+    EXPECT_EQ(linesPerRow(input, style), 1);
 }
 
 // The table of input in the style, whose keys are tagged when it asks.
@@ -104,8 +104,7 @@ void expectFoldsJoinBack(const std::vector<int>& input, TableCase style)
                 ? N
                 : std::max<std::size_t>(1, (width - std::min(width, left)) / cell);
         const std::size_t rowLines = (N + perLine - 1) / perLine;
-        EXPECT_EQ(linesPerRow(RecordedSort(input, style).record(), style.style()),
-                  static_cast<int>(rowLines));
+        EXPECT_EQ(linesPerRow(input, style), static_cast<int>(rowLines));
         ASSERT_EQ(folded.size(), 3 + (N + 1) * rowLines);
         EXPECT_EQ(folded.back(), unfolded.back());
         for (std::size_t r = 0; r < N + 1; ++r) {

@@ -1,4 +1,4 @@
-#include "lesson/step.h"
+#include "lesson/step_play.h"
 
 #include "common/output.h"
 #include "common/run_limits.h"
@@ -170,7 +170,7 @@ int playMilliseconds(const char* seconds)
     return static_cast<int>(std::lround(value * perSecond));
 }
 
-LessonEnd runStepLesson(const PassRecord& record, const TableStyle& style, int playMilliseconds)
+LessonEnd runStepOrPlay(const PassRecord& record, const TableStyle& style, int playMilliseconds)
 {
     LessonTable table(record, style);
     KeyDecoder keys(endOfFileByte());

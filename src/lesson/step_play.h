@@ -34,4 +34,4 @@ int playMilliseconds(const char* seconds);
 
 // The table of the recorded sort as a lesson; playMilliseconds is 0 for
 // --step, or the wait of --play.
-LessonEnd runStepLesson(const PassRecord& record, const TableStyle& style, int playMilliseconds);
+LessonEnd runStepOrPlay(const PassRecord& record, const TableStyle& style, int playMilliseconds);
