@@ -60,10 +60,19 @@ void writePieces(iovec* pieces, int count)
 // C++ runtime library, which a dynamically linked program would then load.
 struct LineBuffer {
     static constexpr std::size_t size = std::size_t{1} << 16;
+    // The most pieces one write takes: far below the system's IOV_MAX.
+    static constexpr int mostPieces = 128;
     char bytes[size]{};
     std::size_t used = 0;
+    // The line's pieces so far, in order: parts of bytes and bytes left in
+    // place; bytes[0..queued) are in them already.
+    iovec pieces[mostPieces]{};
+    int pieceCount = 0;
+    std::size_t queued = 0;
     // Between beginDocument and endDocument: lines wait for a full buffer.
     bool document = false;
+    // Between beginRow and endRow: lines wait for the row's end.
+    bool row = false;
 };
 
 LineBuffer& line()
@@ -72,15 +81,30 @@ LineBuffer& line()
     return buffer;
 }
 
-// Writes the gathered bytes and then more bytes, and empties the buffer.
+// The bytes gathered since the last piece become a piece of their own.
+void closeGathered(LineBuffer& buffer)
+{
+    if (buffer.used > buffer.queued) {
+        buffer.pieces[buffer.pieceCount++] = {buffer.bytes + buffer.queued,
+                                              buffer.used - buffer.queued};
+        buffer.queued = buffer.used;
+    }
+}
+
+// Writes the line's pieces, the bytes gathered after them and then more
+// bytes, in one call as far as the descriptor takes them, and empties the
+// buffer.
 void writeGatheredThen(const char* more, std::size_t length)
 {
     LineBuffer& buffer = line();
-    iovec pieces[2] = {{buffer.bytes, buffer.used}, {const_cast<char*>(more), length}};
-    iovec* first = buffer.used == 0 ? pieces + 1 : pieces;
-    const int count = (buffer.used == 0 ? 0 : 1) + (length == 0 ? 0 : 1);
-    writePieces(first, count);
+    closeGathered(buffer);
+    if (length > 0) {
+        buffer.pieces[buffer.pieceCount++] = {const_cast<char*>(more), length};
+    }
+    writePieces(buffer.pieces, buffer.pieceCount);
+    buffer.pieceCount = 0;
     buffer.used = 0;
+    buffer.queued = 0;
 }
 
 // Fills the buffer, sending each full one with one write, so that every
@@ -115,6 +139,24 @@ void writeBytes(const char* bytes, std::size_t length)
     }
     std::memcpy(buffer.bytes + buffer.used, bytes, length);
     buffer.used += length;
+}
+
+void writeBytesInPlace(const char* bytes, std::size_t length)
+{
+    // Fewer bytes than this cost less to copy than a piece of their own.
+    constexpr std::size_t copiedAtMost = 512;
+    LineBuffer& buffer = line();
+    if (buffer.document || (length <= copiedAtMost && buffer.used + length <= LineBuffer::size)) {
+        writeBytes(bytes, length);
+        return;
+    }
+    // Room for this piece, the gathered part before it, and the two that
+    // the line's write may add.
+    if (buffer.pieceCount + 4 > LineBuffer::mostPieces) {
+        writeGatheredThen(nullptr, 0);
+    }
+    closeGathered(buffer);
+    buffer.pieces[buffer.pieceCount++] = {const_cast<char*>(bytes), length};
 }
 
 void writeText(const char* text)
@@ -165,25 +207,29 @@ void writeReal(double value)
 void endLine()
 {
     writeBytes("\n", 1);
-    if (!line().document) {
+    if (!line().document && !line().row) {
         writeGatheredThen(nullptr, 0);
     }
 }
 
 void endLineAfter(const char* bytes, std::size_t length)
 {
+    writeBytesInPlace(bytes, length);
+    endLine();
+}
+
+void beginRow()
+{
+    line().row = true;
+}
+
+void endRow()
+{
     LineBuffer& buffer = line();
-    if (buffer.document) {
-        gatherInBlocks(bytes, length);
-        gatherInBlocks("\n", 1);
-        return;
+    buffer.row = false;
+    if (!buffer.document) {
+        writeGatheredThen(nullptr, 0);
     }
-    iovec pieces[3] = {{buffer.bytes, buffer.used},
-                       {const_cast<char*>(bytes), length},
-                       {const_cast<char*>("\n"), 1}};
-    iovec* first = buffer.used == 0 ? pieces + 1 : pieces;
-    writePieces(first, buffer.used == 0 ? 2 : 3);
-    buffer.used = 0;
 }
 
 void writeLine(const char* label, long long value)

@@ -4,9 +4,10 @@
 
 // Standard output, as both programs write it. A line is gathered and leaves
 // with one write when it ends, so that it reaches a pipe as soon as it is
-// whole (a line longer than 64 KiB leaves in parts). Between beginDocument
-// and endDocument the lines are gathered instead into blocks of 64 KiB, each
-// of which leaves with one write. The first write that fails is remembered
+// whole (a line longer than 64 KiB leaves in parts), and so does a row of
+// several lines (beginRow). Between beginDocument and endDocument the lines
+// are gathered instead into blocks of 64 KiB, each of which leaves with one
+// write. The first write that fails is remembered
 // with its cause, nothing is written after it, and finishRun tells it on
 // standard error. Nothing here allocates, and the one buffer is set up at
 // compile time.
@@ -23,10 +24,20 @@ void writeReal(double value);
 
 // Ends the line: a newline, then the line leaves with one call.
 void endLine();
-// Ends the line with bytes and a newline, sent out together with what the
-// line holds so far in one call: the way to write a long row without first
-// copying it.
+// Bytes that the line's write takes where they stand, rather than copy:
+// they must stay as they are until the line (or the row) has left. A few
+// bytes are copied all the same, where that costs less.
+void writeBytesInPlace(const char* bytes, std::size_t length);
+// Ends the line with bytes left in place and a newline: the way to write a
+// long row without first copying it.
 void endLineAfter(const char* bytes, std::size_t length);
+
+// A row of a table that a screen folds into several lines leaves whole:
+// from beginRow on, ending a line leaves it in the buffer, and endRow
+// sends the row's lines with one write (a row of more than 64 KiB, or of
+// more than about a hundred pieces left in place, in parts).
+void beginRow();
+void endRow();
 // label, value, end of line.
 void writeLine(const char* label, long long value);
 

@@ -299,7 +299,7 @@ void writeRun(const Cells& cells, int from, int to, int lineEnd, const char* col
     if (colour != nullptr) {
         writeText(colour);
     }
-    writeBytes(cells.begin(from), length);
+    writeBytesInPlace(cells.begin(from), length);
     if (colour != nullptr) {
         writeText(reset);
     }
@@ -362,12 +362,9 @@ void writeLookedLine(const Cells& cells, const Pass& p, const int* sentinelFrom,
     endLine();
 }
 
-// Cells [0, N) of a row as fold's lines, after the left part of the first
-// line, which the caller has written: each further line starts with the
-// left part's blanks and bar. With a pass, the row is that pass's, in
-// colour; sentinelFrom is where the keys of a sentinel pass's row came from.
-void writeCells(const Cells& cells, int N, const RowFold& fold, LeftPart& left,
-                const Pass* coloured, const int* sentinelFrom)
+// The lines of writeCells.
+void writeFoldedLines(const Cells& cells, int N, const RowFold& fold, LeftPart& left,
+                      const Pass* coloured, const int* sentinelFrom)
 {
     for (int from = 0; from < N; from += fold.cellsPerLine) {
         if (from > 0) {
@@ -382,6 +379,19 @@ void writeCells(const Cells& cells, int N, const RowFold& fold, LeftPart& left,
             writeLookedLine(cells, *coloured, sentinelFrom, from, to);
         }
     }
+}
+
+// Cells [0, N) of a row as fold's lines, after the left part of the first
+// line, which the caller has written: each further line starts with the
+// left part's blanks and bar. With a pass, the row is that pass's, in
+// colour; sentinelFrom is where the keys of a sentinel pass's row came from.
+// The row leaves with one write however many lines it folds into.
+void writeCells(const Cells& cells, int N, const RowFold& fold, LeftPart& left,
+                const Pass* coloured, const int* sentinelFrom)
+{
+    beginRow();
+    writeFoldedLines(cells, N, fold, left, coloured, sentinelFrom);
+    endRow();
 }
 
 RowFold tableFold(const TableWidths& widths, int N, int width, bool gap)

@@ -1,8 +1,9 @@
 #pragma once
 
 // The pass table of insertion-sort-trace: the counted sort of a list, written
-// one row a pass as a textbook draws it. Every plain row ends its line with
-// one write (a coloured row longer than the output layer's 64 KiB line in
+// one row a pass as a textbook draws it. Every row leaves with one write,
+// however many lines a width folds it into and with its colour codes inside
+// it (a row of more than the output layer's 64 KiB of copied bytes in
 // parts), and a row costs time in proportion to the cells its pass changed
 // plus the bytes it writes, so that a table of 10,000 numbers goes out at
 // about the speed of copying its bytes.

@@ -5,7 +5,8 @@ A document (a picture, a handout) leaves in blocks of 64 KiB: every write
 to standard output but the last is exactly 65,536 bytes, the last at most
 that, so a document takes as few writes as its size allows. A transcript
 leaves a write a line, each as soon as it is whole: every write is one line
-with the empty lines before it.
+with the empty lines before it. (A row that a width folds into several
+lines leaves whole, in one write: tests/table/row_writes.py.)
 
 Run by CTest as: document_writes.py STRACE TRACE_BINARY
 """
