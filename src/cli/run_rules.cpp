@@ -69,7 +69,7 @@ constexpr RunRule rules[] = {
      "leaves out",
      notDoubling},
     {{explain},
-     {practice, quiz, play, step},
+     {practice, quiz},
      RuleForm::together,
      "{b} asks before each row what --explain would tell",
      notDoubling},

@@ -15,6 +15,7 @@
 #include "formats/format_text_sheet.h"
 #include "formats/pass_svg.h"
 #include "input/letter_reader.h"
+#include "lesson/explain_lesson.h"
 #include "lesson/lesson_terminal.h"
 #include "lesson/practice.h"
 #include "lesson/quiz.h"
@@ -389,7 +390,8 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
     } else if (isLesson(mode)) {
         const LessonEnd end = mode == RunMode::practice ? runPractice(record, style, practice)
                               : mode == RunMode::quiz   ? runQuiz(record, style)
-                                                      : runStepOrPlay(record, style, options.play);
+                              : options.explain ? runExplainLesson(record, style, options.play)
+                                                : runStepOrPlay(record, style, options.play);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }

@@ -4,7 +4,8 @@
 #include "lesson/lesson_terminal.h"
 
 LessonTable::LessonTable(const PassRecord& record, const TableStyle& style)
-    : record_(record), table_(record, style), replay_(record)
+    : record_(record), table_(record, style), replay_(record),
+      explain_(style.explain), sentences_{record.order, record.keys, style.width}
 {
     table_.writeHead();
 }
@@ -15,6 +16,9 @@ void LessonTable::moveTo(int pass)
         replay_.forward();
         erasePrompt();
         table_.writeRow(replay_);
+        if (explain_) {
+            writePassSentences(replay_.row(), replay_.tags(), replay_.shownPass(), sentences_);
+        }
     }
     if (shown() <= pass) {
         return;
@@ -23,6 +27,10 @@ void LessonTable::moveTo(int pass)
     int lines = 0;
     while (shown() > pass) {
         lines += table_.screenLines(replay_.shownPass(), width);
+        if (explain_) {
+            lines += sentenceLines(
+                replay_.row(), replay_.tags(), replay_.shownPass(), sentences_, width);
+        }
         replay_.back();
     }
     takeLinesOff(lines);

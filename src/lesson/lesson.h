@@ -10,6 +10,7 @@
 
 #include "core/pass_record.h"
 #include "core/pass_replay.h"
+#include "table/explain.h"
 #include "table/pass_table.h"
 
 enum class LessonEnd {
@@ -55,4 +56,8 @@ private:
     const PassRecord& record_;
     PassTable table_;
     RowReplay replay_;
+    // With --explain, every row is followed by its sentences, on the screen
+    // and off it alike.
+    bool explain_;
+    ExplainStyle sentences_;
 };

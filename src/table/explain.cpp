@@ -9,65 +9,75 @@
 #include <cstddef>
 #include <cstring>
 
-namespace {
+Sentence& Sentence::operator<<(const char* words)
+{
+    return add(words, std::strlen(words));
+}
 
-// One sentence, put together in place; a sentence of two keys, three slots
-// and the order's words is far shorter than its room.
-class Sentence {
-public:
-    Sentence& operator<<(const char* words)
-    {
-        return add(words, std::strlen(words));
-    }
-    Sentence& operator<<(const KeyText& key)
-    {
-        return add(key.text, static_cast<std::size_t>(key.length));
-    }
-    Sentence& operator<<(long long value)
-    {
-        return *this << numberText(value);
-    }
+Sentence& Sentence::operator<<(const KeyText& key)
+{
+    return add(key.text, static_cast<std::size_t>(key.length));
+}
 
-    // The sentence as lines no wider than width (any, for 0): broken at the
-    // last space that fits, each further line indented by four.
-    void write(int width) const
-    {
-        std::size_t from = 0;
-        const char* indent = "";
-        std::size_t fits = width > 0 ? static_cast<std::size_t>(width) : length_;
-        while (length_ - from > fits) {
-            std::size_t cut = from + fits;
-            while (cut > from && text_[cut] != ' ') {
-                --cut;
-            }
-            if (cut == from) {
-                break; // one word wider than the line: it goes out whole
-            }
-            writeText(indent);
-            writeBytes(text_ + from, cut - from);
-            endLine();
-            from = cut + 1;
-            indent = "    ";
-            fits = static_cast<std::size_t>(width) > 4 ? static_cast<std::size_t>(width) - 4 : 1;
+Sentence& Sentence::operator<<(long long value)
+{
+    return *this << numberText(value);
+}
+
+Sentence& Sentence::operator<<(const Sentence& more)
+{
+    return add(more.text_, more.length_);
+}
+
+Sentence& Sentence::add(const char* bytes, std::size_t length)
+{
+    const std::size_t fits = length < room - length_ ? length : room - length_;
+    std::memcpy(text_ + length_, bytes, fits);
+    length_ += fits;
+    return *this;
+}
+
+template <typename Line> void Sentence::eachLine(int width, Line line) const
+{
+    std::size_t from = 0;
+    bool indented = false;
+    std::size_t fits = width > 0 ? static_cast<std::size_t>(width) : length_;
+    while (length_ - from > fits) {
+        std::size_t cut = from + fits;
+        while (cut > from && text_[cut] != ' ') {
+            --cut;
         }
-        writeText(indent);
-        writeBytes(text_ + from, length_ - from);
+        if (cut == from) {
+            break; // one word wider than the line: it goes out whole
+        }
+        line(from, cut, indented);
+        from = cut + 1;
+        indented = true;
+        fits = static_cast<std::size_t>(width) > 4 ? static_cast<std::size_t>(width) - 4 : 1;
+    }
+    line(from, length_, indented);
+}
+
+void Sentence::write(int width) const
+{
+    eachLine(width, [this](std::size_t from, std::size_t to, bool indented) {
+        writeText(indented ? "    " : "");
+        writeBytes(text_ + from, to - from);
         endLine();
-    }
+    });
+}
 
-private:
-    Sentence& add(const char* bytes, std::size_t length)
-    {
-        const std::size_t fits = length < room - length_ ? length : room - length_;
-        std::memcpy(text_ + length_, bytes, fits);
-        length_ += fits;
-        return *this;
-    }
+int Sentence::lines(int width, int screen) const
+{
+    int count = 0;
+    eachLine(width, [&count, screen](std::size_t from, std::size_t to, bool indented) {
+        const auto columns = static_cast<int>(to - from) + (indented ? 4 : 0);
+        count += columns <= screen || screen <= 0 ? 1 : (columns + screen - 1) / screen;
+    });
+    return count;
+}
 
-    static constexpr std::size_t room = 256;
-    char text_[room] = {};
-    std::size_t length_ = 0;
-};
+namespace {
 
 KeyText keyOf(const int* after, const int* afterTags, int slot, const ExplainStyle& style)
 {
@@ -76,39 +86,79 @@ KeyText keyOf(const int* after, const int* afterTags, int slot, const ExplainSty
 
 } // namespace
 
+Sentence compareSentence(const KeyText& key, const KeyText& with, const PassStep& step, int h,
+                         const ExplainStyle& style, bool outcome)
+{
+    const OrderWords words = orderWords(style.order, style.keys.letters);
+    Sentence line;
+    line << "compare " << key << " with a[" << step.at << "] = " << with << ": " << key << " "
+         << (step.before ? words.before : words.notBefore);
+    if (style.keys.letters) {
+        // "comes before" needs the letter it comes before; "is greater"
+        // stands alone.
+        line << " " << with;
+    }
+    if (!outcome) {
+        return line;
+    }
+    if (step.before) {
+        line << ", so " << with << " moves right to a[" << step.at + h << "]";
+    } else {
+        line << ", so it stops";
+    }
+    return line;
+}
+
+Sentence landingSentence(const KeyText& key, const Pass& p)
+{
+    Sentence line;
+    line << key << (p.j == p.i ? " stays in a[" : " drops into a[") << p.j << "]: " << p.compares
+         << plural(p.compares, " compare, ", " compares, ") << p.swaps
+         << plural(p.swaps, " swap", " swaps");
+    return line;
+}
+
+namespace {
+
+// Calls told(sentence) for each sentence of pass p, indented by two, the
+// list and tags as p left them.
+template <typename Told>
+void eachSentence(const int* after, const int* afterTags, const Pass& p, const ExplainStyle& style,
+                  Told told)
+{
+    const KeyText key = keyOf(after, afterTags, p.j, style);
+    PassSteps steps(p);
+    for (PassStep step{}; steps.next(step);) {
+        if (step.op == StepOp::compare) {
+            // A move is told with the compare that made it.
+            Sentence line;
+            told(line << "  "
+                      << compareSentence(
+                             key, keyOf(after, afterTags, step.to, style), step, p.h, style, true));
+        }
+    }
+    Sentence landing;
+    landing << "  ";
+    told(landing << landingSentence(key, p));
+}
+
+} // namespace
+
 void writePassSentences(const int* after, const int* afterTags, const Pass& p,
                         const ExplainStyle& style)
 {
-    const OrderWords words = orderWords(style.order, style.keys.letters);
-    const KeyText key = keyOf(after, afterTags, p.j, style);
-    PassSteps steps(p);
-    PassStep step{};
-    while (steps.next(step)) {
-        if (step.op != StepOp::compare) {
-            continue; // a move is told with the compare that made it
-        }
-        const KeyText with = keyOf(after, afterTags, step.to, style);
-        Sentence line;
-        line << "  compare " << key << " with a[" << step.at << "] = " << with << ": " << key
-             << " ";
-        line << (step.before ? words.before : words.notBefore);
-        if (style.keys.letters) {
-            // "comes before" needs the letter it comes before; "is greater"
-            // stands alone.
-            line << " " << with;
-        }
-        if (step.before) {
-            line << ", so " << with << " moves right to a[" << step.at + p.h << "]";
-        } else {
-            line << ", so it stops";
-        }
-        line.write(style.width);
-    }
-    Sentence landing;
-    landing << "  " << key << (p.j == p.i ? " stays in a[" : " drops into a[") << p.j
-            << "]: " << p.compares << plural(p.compares, " compare, ", " compares, ") << p.swaps
-            << plural(p.swaps, " swap", " swaps");
-    landing.write(style.width);
+    eachSentence(
+        after, afterTags, p, style, [&style](const Sentence& line) { line.write(style.width); });
+}
+
+int sentenceLines(const int* after, const int* afterTags, const Pass& p, const ExplainStyle& style,
+                  int screen)
+{
+    int lines = 0;
+    eachSentence(after, afterTags, p, style, [&](const Sentence& line) {
+        lines += line.lines(style.width, screen);
+    });
+    return lines;
 }
 
 void writePassLine(const int* after, const int* afterTags, const Pass& p, const ExplainStyle& style)

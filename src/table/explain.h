@@ -19,6 +19,9 @@
 #include "core/order.h"
 #include "core/pass.h"
 #include "core/pass_record.h"
+#include "core/pass_steps.h"
+
+#include <cstddef>
 
 // How the sentences are written: the keys as the table shows them, the
 // order's words, and the width a line may take (0 for any): a sentence
@@ -28,6 +31,56 @@ struct ExplainStyle {
     KeyStyle keys;
     int width;
 };
+
+// One sentence, put together in place; a sentence of two keys, three slots
+// and the order's words is far shorter than its room.
+class Sentence {
+public:
+    Sentence& operator<<(const char* words);
+    Sentence& operator<<(const KeyText& key);
+    Sentence& operator<<(long long value);
+    Sentence& operator<<(const Sentence& more);
+
+    [[nodiscard]] const char* text() const
+    {
+        return text_;
+    }
+    [[nodiscard]] std::size_t length() const
+    {
+        return length_;
+    }
+
+    // The sentence as lines no wider than width (any, for 0): broken at the
+    // last space that fits, each further line indented by four.
+    void write(int width) const;
+
+    // How many lines write(width) makes, each of them wrapped again on a
+    // screen `screen` columns wide where it is wider.
+    [[nodiscard]] int lines(int width, int screen) const;
+
+private:
+    Sentence& add(const char* bytes, std::size_t length);
+    // Calls line(from, to, indented) for each line of write(width).
+    template <typename Line> void eachLine(int width, Line line) const;
+
+    static constexpr std::size_t room = 256;
+    char text_[room] = {};
+    std::size_t length_ = 0;
+};
+
+// "compare 9 with a[3] = 3: 9 is greater", and with outcome ", so 3 moves
+// right to a[4]" or ", so it stops": the compare `step` of the key with the
+// key `with`, for a pass whose neighbours stand h apart.
+Sentence compareSentence(const KeyText& key, const KeyText& with, const PassStep& step, int h,
+                         const ExplainStyle& style, bool outcome);
+
+// "9 drops into a[1]: 4 compares, 4 swaps", or "9 stays in a[2]: ...".
+Sentence landingSentence(const KeyText& key, const Pass& p);
+
+// How many screen lines the sentences of pass p take on a screen `screen`
+// columns wide, the list and tags as p left them.
+int sentenceLines(const int* after, const int* afterTags, const Pass& p, const ExplainStyle& style,
+                  int screen);
 
 // The lines of insertion pass p, from the list after[0..] as p left it and
 // its tags (null for none), each indented by two: p.compares lines of
