@@ -357,6 +357,20 @@ int writeComparison(const int* a, int N, long long inversions, const TraceOption
 // the results block, the inversions line and, with tags, whether equal keys
 // kept their order. sorted and tags are the list as the record's passes
 // left it.
+// The lesson of the mode at the terminal, on the record's table.
+LessonEnd runLesson(const PassRecord& record, const TableStyle& style, const TraceOptions& options,
+                    RunMode mode, const PracticeSetup& practice)
+{
+    if (mode == RunMode::practice) {
+        return runPractice(record, style, practice);
+    }
+    if (mode == RunMode::quiz) {
+        return runQuiz(record, style);
+    }
+    return options.explain ? runExplainLesson(record, style, options.play)
+                           : runStepOrPlay(record, style, options.play);
+}
+
 int writeTranscript(const PassRecord& record, const int* sorted, const int* tags,
                     const TraceOptions& options, RunMode mode, const PracticeSetup& practice)
 {
@@ -388,10 +402,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
             return finishRun(program, false);
         }
     } else if (isLesson(mode)) {
-        const LessonEnd end = mode == RunMode::practice ? runPractice(record, style, practice)
-                              : mode == RunMode::quiz   ? runQuiz(record, style)
-                              : options.explain ? runExplainLesson(record, style, options.play)
-                                                : runStepOrPlay(record, style, options.play);
+        const LessonEnd end = runLesson(record, style, options, mode, practice);
         if (end == LessonEnd::quit) {
             return 0; // the table ends where the learner ended it
         }
