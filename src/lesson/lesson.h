@@ -29,9 +29,10 @@ public:
     {
         return replay_.pass();
     }
+    // The record's passes: N - 1 for shift, more for Shell sort.
     [[nodiscard]] int passes() const
     {
-        return record_.N - 1;
+        return record_.passCount;
     }
     // The list as pass shown() left it, with its tags.
     [[nodiscard]] const RowReplay& list() const

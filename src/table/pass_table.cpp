@@ -497,6 +497,14 @@ void PassTable::writeTotals() const
     endLine();
 }
 
+bool PassTable::lastCellMarked(const Pass& p, int k) const
+{
+    if (p.kind == PassKind::sentinel) {
+        return k == 0 || record_.sentinelFrom[k] == k - 1;
+    }
+    return cellLook(p, k) != CellLook::Still;
+}
+
 int PassTable::screenLines(const Pass& p, int screen) const
 {
     const int left = LeftPart::leftWidth(widths_, variant_ == Variant::shell);
@@ -506,7 +514,7 @@ int PassTable::screenLines(const Pass& p, int screen) const
         const int to = std::min(N_, from + fold_.cellsPerLine);
         // A line ends in its last cell's mark, which is blank, and cut,
         // unless that cell is the key's or one it moved.
-        const bool marked = to - 1 >= p.j && to - 1 <= p.i;
+        const bool marked = lastCellMarked(p, to - 1);
         const int columns = left + (to - from) * cell - (marked ? 0 : 1);
         lines += columns <= screen ? 1 : (columns + screen - 1) / screen;
     }

@@ -70,6 +70,9 @@ public:
 
 private:
     void writeSentinelRow(const RowReplay& replay);
+    // Whether cell k of the row of pass p ends in a mark: the key's, or one
+    // its pass moved.
+    [[nodiscard]] bool lastCellMarked(const Pass& p, int k) const;
 
     const PassRecord& record_;
     TableWidths widths_;

@@ -87,15 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantAsAPicture"},
                 {variant, otherVariant, svg},
                 "--variant and --svg do not go together: --svg follows the shift sort alone; a "
-                "variant's passes go to the text table, -q or --format=json"},
+                "variant's passes go to the text table, --step, --play, -q or --format=json"},
         Choices{{"AVariantExplained"},
                 {variant, otherVariant, explain},
                 "--variant and --explain do not go together: --explain follows the shift sort "
-                "alone; a variant's passes go to the text table, -q or --format=json"},
-        Choices{{"AVariantAtALessonsPace"},
+                "alone; a variant's passes go to the text table, --step, --play, -q or "
+                "--format=json"},
+        Choices{{"AVariantQuizzed"},
                 {variant, otherVariant, quiz},
                 "--variant and --quiz do not go together: --quiz follows the shift sort alone; a "
-                "variant's passes go to the text table, -q or --format=json"},
+                "variant's passes go to the text table, --step, --play, -q or --format=json"},
+        Choices{{"AVariantAtALessonsPace"}, {variant, otherVariant, step, tags}, ""},
+        Choices{{"AVariantPlayed"}, {variant, otherVariant, play}, ""},
         Choices{{"DoublingAVariant"},
                 {doubling, input, variant, otherVariant},
                 "--doubling and --variant do not go together: --doubling sorts with shift, or "
@@ -140,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"APracticeOfAVariant"},
                 {practice, variant, otherVariant},
                 "--variant and --practice do not go together: --practice follows the shift sort "
-                "alone; a variant's passes go to the text table, -q or --format=json"},
+                "alone; a variant's passes go to the text table, --step, --play, -q or "
+                "--format=json"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},
                 "--log goes with --practice, whose decisions it writes (see --help)"},

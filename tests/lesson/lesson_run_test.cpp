@@ -106,10 +106,12 @@ INSTANTIATE_TEST_SUITE_P(Step, StepLastTest,
                                          LastKey{{"EnterThroughTheLast"}, "\r\r\r\r"}),
                          cases::ByName());
 
-// Back and forth in the other order, with letters and with tags: the rows
-// made again are those of that sort, and the tags go back with their keys.
+// Back and forth in the other order, with letters and with tags, and in
+// each variant: the rows made again are those of that sort, and the tags
+// go back with their keys.
 struct Shown : cases::Named {
     std::vector<std::string> args;
+    Wiring wiring;
 };
 
 class StepKeysShownTest : public testing::TestWithParam<Shown> {};
@@ -117,7 +119,7 @@ class StepKeysShownTest : public testing::TestWithParam<Shown> {};
 TEST_P(StepKeysShownTest, GoBackAndForthAsThePlainTableShowsThem)
 {
     const std::vector<std::string>& args = GetParam().args;
-    const Wiring wiring;
+    const Wiring& wiring = GetParam().wiring;
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, with("--step", args), wiring);
     ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
@@ -132,12 +134,47 @@ TEST_P(StepKeysShownTest, GoBackAndForthAsThePlainTableShowsThem)
 
 INSTANTIATE_TEST_SUITE_P(
     Step, StepKeysShownTest,
-    testing::Values(Shown{{"Ascending"}, {"--ascending", "--color=never", "4", "1", "3", "2", "5"}},
-                    Shown{{"Tags"}, {"--tags", "--color=never", "3", "1", "3", "9", "3", "1"}},
-                    Shown{{"LettersWithTags"},
-                          {"--letters", "--tags", "--color=never", "b", "a", "b", "c", "a", "d"}},
-                    Shown{{"AscendingInColour"},
-                          {"--ascending", "--color=always", "2", "1", "3", "1", "5", "4"}}),
+    testing::Values(
+        Shown{{"Ascending"}, {"--ascending", "--color=never", "4", "1", "3", "2", "5"}, {}},
+        Shown{{"Tags"}, {"--tags", "--color=never", "3", "1", "3", "9", "3", "1"}, {}},
+        Shown{{"LettersWithTags"},
+              {"--letters", "--tags", "--color=never", "b", "a", "b", "c", "a", "d"},
+              {}},
+        Shown{{"AscendingInColour"},
+              {"--ascending", "--color=always", "2", "1", "3", "1", "5", "4"},
+              {}},
+        Shown{{"ShellSortWithTags"},
+              {"--variant=shell", "--tags", "--color=never", "1", "1", "0", "0", "5", "0", "0"},
+              {}},
+        // Back over the sentinel pass's row, whose tags came by exchanges.
+        Shown{{"SentinelWithTags"},
+              {"--variant=sentinel", "--tags", "--color=always", "3", "1", "3", "9", "3", "1"},
+              {}},
+        // Rows folded into lines that fit, a gap's marks at their ends.
+        Shown{{"ShellSortFolded"},
+              {"--variant=shell", "--color=never", "1", "8", "0", "3", "5", "2", "9"},
+              terminalWide(30)},
+        // Folded to 24 columns on a screen of 27: the last line of pass 3's
+        // row (gap 4, i = 6, j = 2) ends in cell 5, inside its span but off
+        // its chain, so unmarked, and 27 columns wide: one screen line.
+        Shown{{"ShellSortFoldedWiderThanTheScreen"},
+              {"--variant=shell",
+               "--color=never",
+               "--width=24",
+               "18",
+               "17",
+               "4",
+               "11",
+               "19",
+               "15",
+               "20",
+               "18",
+               "2",
+               "19"},
+              terminalWide(27)},
+        Shown{{"BinaryFolded"},
+              {"--variant=binary", "--color=always", "4", "1", "3", "2", "5", "0"},
+              terminalWide(26)}),
     cases::ByName());
 
 // q ends the lesson where it stands: the rows shown stay, the prompt goes,

@@ -51,8 +51,14 @@ inline std::string sentBeforeRow(const std::string& shown, bool tableOnTerminal,
     if (!tableOnTerminal) {
         return shown;
     }
-    std::size_t at = shown.find("Pass i inserts");
-    EXPECT_NE(at, std::string::npos) << "no table in:\n" << shown;
+    // The table opens with its title, the line above its header, whatever
+    // the variant's title says.
+    const std::size_t header = shown.find("compares  swaps |");
+    EXPECT_NE(header, std::string::npos) << "no table in:\n" << shown;
+    const std::size_t titleEnd = header == std::string::npos ? header : shown.rfind('\n', header);
+    std::size_t at = titleEnd == std::string::npos || titleEnd == 0
+                         ? std::string::npos
+                         : shown.rfind('\n', titleEnd - 1) + 1;
     const int rowLines = at == std::string::npos ? 1 : linesPerRow(shown.substr(at));
     for (int line = 0; line < 1 + (2 + pass - 1) * rowLines && at != std::string::npos; ++line) {
         at = shown.find('\n', at);

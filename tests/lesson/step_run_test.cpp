@@ -82,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
                {"--color=always", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"},
                terminalWide(40),
                11,
+               ""},
+        // A pass a gap and a key, the column h, and keys passed one gap apart.
+        Lesson{{"ShellSortTagged"},
+               {"--color=never", "--variant=shell", "--tags", "1", "1", "0", "0", "5", "0", "0"},
+               {},
+               9,
+               ""},
+        // The sentinel pass's row first, its passed keys marked in colour.
+        Lesson{{"SentinelInColour"},
+               {"--color=always", "--variant=sentinel", "4", "1", "3", "2", "5"},
+               {},
+               4,
+               ""},
+        Lesson{{"ExchangeFolded"},
+               {"--color=always", "--variant=exchange", "5", "12", "3", "3", "9", "1", "7"},
+               terminalWide(30),
+               6,
                ""}),
     cases::ByName());
 
