@@ -3,6 +3,7 @@
 #include "common/output.h"
 #include "core/pass_replay.h"
 #include "formats/row_text.h"
+#include "formats/sheet_blanks.h"
 
 namespace {
 
@@ -51,6 +52,17 @@ void writeBlankCells(int count)
     }
 }
 
+// A worksheet's cell to fill: a rule to write on, of escaped underscores,
+// which a reader shows as they are and a rendered table draws in its box.
+constexpr const char* ruleCell = R"( \_\_\_\_ |)";
+
+void writeRuleCells(int count)
+{
+    for (int k = 0; k < count; ++k) {
+        writeText(ruleCell);
+    }
+}
+
 // A cell of the list, at `at`, and its length: the key, a moved number, one
 // that stayed or stood as given, or a blank.
 int listCell(char* at, const KeyText& key, CellLook look)
@@ -63,7 +75,7 @@ int listCell(char* at, const KeyText& key, CellLook look)
         at = putText(at, "\\]** |");
         break;
     case CellLook::Blank:
-        at = putText(at, "  |");
+        at = putText(at, ruleCell);
         break;
     case CellLook::Moved:
     case CellLook::Start:
@@ -90,6 +102,8 @@ void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
         KeyText text{};
         if (leftCell(record, sheet, columns.begin[c], i, text)) {
             writeCell(text);
+        } else if (learnerFills(sheet, columns.begin[c], i)) {
+            writeRuleCells(1);
         } else {
             writeBlankCells(1);
         }
@@ -115,25 +129,22 @@ void writeHeaderRows(const PassRecord& record, Sheet sheet)
 }
 
 // The rows of the passes, after the start row that replay holds: of a sort
-// of the shift kind kept as text from row to row, a worksheet's blank rows
-// made once, and those of any other sort replayed a cell at a time.
+// of the shift kind kept as text from row to row, a worksheet's rows of
+// rules, and those of any other sort replayed a cell at a time.
 void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
 {
     const int N = record.N;
     static RowText text;
-    static RepeatedText blanks;
     const bool blank = sheet == Sheet::Worksheet;
     const bool kept = !blank && rowsKeptAsText(record);
     if (kept) {
         text.start(record, listCell, true);
-    } else if (blank) {
-        blanks.make("  |", N);
     }
     for (int i = 1; i < N && !outputLost(); ++i) {
         writeText("|");
         writeLeftCells(record, sheet, i);
         if (blank) {
-            blanks.write();
+            writeRuleCells(N);
         } else if (kept) {
             text.advance(i);
             text.write(i);

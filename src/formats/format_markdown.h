@@ -9,8 +9,10 @@
 // list, a row a pass and the totals. In a pass row the key is bold and in
 // brackets, written **\[9\]** so that no reference link can claim it, a
 // number it moved is followed by ">", as 5>, and the rest stand bare.
-// Every cell is right-aligned. The document holds fixed words and decimal
-// integers alone, so no text in it is taken for markup.
+// Every cell is right-aligned. On a worksheet each cell the learner fills
+// holds a rule to write on, \_\_\_\_, which a rendered table draws in
+// its box. The document holds fixed words and decimal integers alone, so
+// no text in it is taken for markup.
 //
 // For 3 1 2:
 //

@@ -2,6 +2,7 @@
 
 #include "common/output.h"
 #include "core/pass_replay.h"
+#include "formats/sheet_blanks.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -9,14 +10,26 @@
 
 namespace {
 
+// count copies of the character of run, a string of one character.
+void writeRun(const char* run, std::size_t length, std::size_t count)
+{
+    for (; count > length; count -= length) {
+        writeBytes(run, length);
+    }
+    writeBytes(run, count);
+}
+
 void writeSpaces(std::size_t count)
 {
     static constexpr char spaces[] = "                                ";
-    constexpr std::size_t run = sizeof spaces - 1;
-    for (; count > run; count -= run) {
-        writeBytes(spaces, run);
-    }
-    writeBytes(spaces, count);
+    writeRun(spaces, sizeof spaces - 1, count);
+}
+
+// A rule to write on: a worksheet's blank, as wide as what it holds.
+void writeRule(std::size_t count)
+{
+    static constexpr char rule[] = "________________________________";
+    writeRun(rule, sizeof rule - 1, count);
 }
 
 // text right-aligned in width columns; a longer text is written whole.
@@ -80,6 +93,8 @@ void writeLeft(const PassRecord& record, Sheet sheet, const Layout& layout, int 
         KeyText text{};
         if (i >= 0 && leftCell(record, sheet, columns.begin[c], i, text)) {
             writeRight(text.text, static_cast<std::size_t>(text.length), layout.width[c]);
+        } else if (learnerFills(sheet, columns.begin[c], i)) {
+            writeRule(static_cast<std::size_t>(layout.width[c]));
         } else {
             writeSpaces(static_cast<std::size_t>(layout.width[c]));
         }
@@ -95,7 +110,11 @@ void writeCell(const KeyText& key, CellLook look, int valueWidth, bool last)
 {
     const auto length = static_cast<std::size_t>(key.length);
     if (look == CellLook::Blank) {
-        return; // a worksheet's row ends at its bar
+        // A worksheet's cell: a rule under the number and its mark, apart
+        // from the next by the blank before that one's number.
+        writeSpaces(1);
+        writeRule(static_cast<std::size_t>(valueWidth) + 1);
+        return;
     }
     if (look == CellLook::Key) {
         char bracketed[keyTextRoom + 1] = "[";

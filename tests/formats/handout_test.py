@@ -332,8 +332,11 @@ def latex_number(text):
 
 
 def latex_cell(value, mark):
-    """A pair of a pass row's columns: the number and its look."""
-    key = re.fullmatch(r"\\textbf\{\[(.*)\}", value)
+    """A pair of a pass row's columns: the number and its look. The key's
+    "[" stands in the gap before it, and a trace's marks in the gap after."""
+    unhung = re.fullmatch(r"\\rlap\{(.*)\}", mark)
+    mark = unhung.group(1) if unhung else mark
+    key = re.fullmatch(r"\\textbf\{\\llap\{\[\}(.*)\}", value)
     if key and mark == r"\textbf{]}":
         return latex_number(key.group(1)), "key"
     still = re.fullmatch(r"\\textcolor\{gray\}\{(.*)\}", value)
@@ -344,11 +347,20 @@ def latex_cell(value, mark):
     raise AssertionError(f"a cell that is neither a key, a moved number nor grey: {value!r} {mark!r}")
 
 
+def latex_heading(cell):
+    """A cell of the header row: its words, set over the invisible box that
+    keeps its column as wide as the most it holds; and that box."""
+    match = re.fullmatch(r"\\ooalign\{(\\hphantom\{.*\})\\cr\\hfil (.*)\\cr\}", cell)
+    if not match:
+        raise AssertionError(f"a heading over no box of its width: {cell!r}")
+    return match.group(2), match.group(1)
+
+
 def tabular_rows(lines):
     """The rows of a tabular, each split into its cells, and the rules between."""
     rows = []
     for line in lines:
-        if line in (r"\toprule", r"\midrule", r"\bottomrule"):
+        if line in (r"\toprule", r"\midrule", r"\bottomrule", r"\hline"):
             rows.append(line)
             continue
         if not line.endswith(r" \\"):
@@ -398,6 +410,69 @@ def pdf_words(pdf):
     return [line.replace("\u2212", "-").split() for line in text.split("\n") if line.strip()]
 
 
+def pdf_boxes(pdf):
+    """Each page's words with their boxes, (x0, y0, x1, y1, text), in points."""
+    text = subprocess.run(["pdftotext", "-bbox", pdf, "-"], capture_output=True,
+                          check=True).stdout.decode()
+    word = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" '
+                      r'yMax="([\d.]+)">([^<]*)</word>')
+    return [[(float(a), float(b), float(c), float(d), w) for a, b, c, d, w in word.findall(page)]
+            for page in text.split("<page ")[1:]]
+
+
+def box_lines(words):
+    """Words grouped into the lines they stand on, top to bottom, each left to right."""
+    lines = []
+    for word in sorted(words, key=lambda w: (w[1] + w[3]) / 2):
+        middle = (word[1] + word[3]) / 2
+        if lines and middle - lines[-1][0] < 0.4 * (word[3] - word[1]):
+            lines[-1][1].append(word)
+        else:
+            lines.append((middle, [word]))
+    return [sorted(line) for _, line in lines]
+
+
+# The page of a standalone document: A4 landscape with margins of 10 mm.
+PAGE_WIDTH = 841.89
+MARGIN = 28.35
+TEXT_WIDTH = PAGE_WIDTH - 2 * MARGIN
+_TEN_POINTS = []
+
+
+def ten_point_height():
+    """How tall pdftotext finds the box of a word of digits at 10 pt, from a
+    document set at 10 pt alone: what a table's digits are measured by."""
+    if not _TEN_POINTS:
+        source = rb"\documentclass{article}\pagestyle{empty}\begin{document}0123456789\end{document}"
+        with tempfile.TemporaryDirectory() as folder:
+            (box,) = pdf_boxes(compile_latex(source, folder, "ten"))[0]
+            _TEN_POINTS.append(box[3] - box[1])
+    return _TEN_POINTS[0]
+
+
+def point_size(words):
+    """The size the digits among the words are set at, the smallest of them."""
+    heights = [y1 - y0 for _, y0, _, y1, w in words if w.isdigit()]
+    return 10 * min(heights) / ten_point_height()
+
+
+def dark_lines(pgm, across):
+    """Where a grey PGM image is dark along most of a row (across) or of a
+    column: the rules of a table, each run of such rows or columns as one."""
+    header, pixels = pgm.split(b"\n", 3)[:3], pgm.split(b"\n", 3)[3]
+    width, height = map(int, header[1].split())
+    rows = [pixels[r * width : (r + 1) * width] for r in range(height)]
+    lines = rows if across else [bytes(row[c] for row in rows) for c in range(width)]
+    dark = [sum(1 for v in line if v < 128) for line in lines]
+    longest = max(dark)
+    found, inside = [], False
+    for k, count in enumerate(dark):
+        if count > 0.6 * longest and not inside:
+            found.append(k)
+        inside = count > 0.6 * longest
+    return found
+
+
 def png_size(path):
     with open(path, "rb") as png:
         head = png.read(24)
@@ -422,7 +497,13 @@ class LatexTable(EveryCase, unittest.TestCase):
         self.assertTrue(lines[1].startswith("% "))
         for package in ("booktabs", "xcolor"):
             self.assertIn(r"\usepackage{" + package + "}", lines[1])
-        self.assertEqual(lines[2], r"\begin{tabular}{@{}rrrr*{" + str(N) + r"}{r@{}l}@{}}")
+        # The gaps are fixed: each position a pair of columns, the key and its
+        # mark, with the same gap after it; the last one room for its mark.
+        pairs = (r"*{" + str(N - 1) + r"}{r@{}l@{\hspace{10.5pt}}}") if N > 1 else ""
+        self.assertEqual(
+            lines[2],
+            r"\begin{tabular}{@{}" + r"r@{\hspace{8pt}}" * 3 + r"r@{\hspace{10.5pt}}" + pairs
+            + r"r@{}l@{\hspace{7.78pt}}}")
         self.assertEqual(lines[-1], r"\end{tabular}")
         rows = tabular_rows(lines[3:-1])
         rules = [k for k, row in enumerate(rows) if isinstance(row, str)]
@@ -433,8 +514,15 @@ class LatexTable(EveryCase, unittest.TestCase):
         for row in [header, start, *passes, totals]:
             self.assertEqual(len(row), 4 + 2 * N)
 
-        self.assertEqual(header[:4], table[0][0])
-        self.assertEqual(header[4::2], [text for text, _ in table[0][1]])
+        self.assertEqual([latex_heading(c)[0] for c in header[:4]], table[0][0])
+        self.assertEqual([latex_heading(c)[0] for c in header[4::2]],
+                         [text for text, _ in table[0][1]])
+        # Every position's column is as wide as the widest key set bold, by
+        # Computer Modern's widths: each digit a 0, a minus as it is.
+        widest = max(numbers, key=lambda v: 5.75 * len(str(abs(v))) + (7.78 if v < 0 else 0))
+        bound = re.sub(r"[0-9]", "0", str(widest)).replace("-", "$-$")
+        self.assertEqual({latex_heading(c)[1] for c in header[4::2]},
+                         {r"\hphantom{\textbf{" + bound + "}}"})
         self.assertEqual(header[5::2], [""] * N)
         self.assertEqual(start[:4], [""] * 4)
         self.assertEqual([latex_number(v) for v in start[4::2]], [str(v) for v in numbers])
@@ -494,10 +582,56 @@ class LatexPdf(unittest.TestCase):
                 self.assertEqual(words[0], heading(numbers, counts, order).split())
                 self.assertEqual(words[1:], text_tokens(numbers, order))
 
-    def test_a_wide_list_is_scaled_to_one_page(self):
+    def test_the_table_is_centred_as_wide_as_the_text_at_ten_points_or_more(self):
+        for count in (12, 30):
+            with self.subTest(count=count):
+                numbers = random.Random(count).sample(range(1, count + 1), count)
+                source = document(numbers, "--format=latex", "--standalone")
+                with tempfile.TemporaryDirectory() as folder:
+                    pdf = compile_latex(source, folder, f"trace-{count}")
+                    (page,) = pdf_boxes(pdf)
+                    subprocess.run(["pdftoppm", "-png", "-r", "50", "-singlefile", pdf,
+                                    os.path.join(self.kept, f"trace-{count}")], check=True)
+                lines = box_lines(page)
+                table = [w for line in lines[1:] for w in line]
+                left = min(w[0] for w in table) - MARGIN
+                right = PAGE_WIDTH - MARGIN - max(w[2] for w in table)
+                self.assertGreaterEqual(TEXT_WIDTH - left - right, 0.9 * TEXT_WIDTH)
+                self.assertGreaterEqual(min(left, right), -0.5)
+                self.assertLessEqual(abs(left - right), 0.02 * TEXT_WIDTH)
+                size = point_size(table)
+                self.assertGreaterEqual(size, 9.95)
+                # Every position as wide as the next: the header's numbers
+                # stand at even steps; and a mark never nearly touches the
+                # key after it.
+                header = next(line for line in lines if [w[4] for w in line[:2]] == ["i", "j"])
+                ends = [w[2] for w in header[4:]]
+                steps = [b - a for a, b in zip(ends, ends[1:])]
+                self.assertLess(max(steps) - min(steps), 0.05 * size, steps)
+                for line in lines[2:]:
+                    gaps = [b[0] - a[2] for a, b in zip(line, line[1:])]
+                    self.assertGreaterEqual(min(gaps), 0.3 * size, [w[4] for w in line])
+
+    def test_a_wide_list_is_split_over_pages_at_the_least_size(self):
         numbers = random.Random(40).sample(range(-99999, 100000), 40)
-        words = self.check("trace-wide", numbers, "descending")
-        self.assertEqual(len(words), 1 + len(numbers) + 2)
+        source = document(numbers, "--format=latex", "--standalone")
+        with tempfile.TemporaryDirectory() as folder:
+            pages = pdf_boxes(compile_latex(source, folder, "trace-wide"))
+        self.assertGreater(len(pages), 1)
+        _, counts = text_cells(numbers, "descending")
+        positions = []
+        for k, page in enumerate(pages, start=1):
+            lines = box_lines(page)
+            self.assertEqual([w[4] for w in lines[0]], heading(numbers, counts, "descending").split())
+            self.assertEqual([w[4] for w in lines[1]][:4], ["Part", str(k), "of", str(len(pages)) + ":"])
+            table = [w for line in lines[2:] for w in line]
+            self.assertGreaterEqual(point_size(table), 7.95)
+            # Every row on every page, each with its i, j and costs.
+            self.assertEqual(len(lines), 2 + 1 + len(numbers) + 1)
+            header = lines[2]
+            self.assertEqual([w[4] for w in header[:4]], ["i", "j", "compares", "swaps"])
+            positions += [int(w[4]) for w in header[4:]]
+        self.assertEqual(positions, list(range(len(numbers))))
 
     def test_the_fragment_compiles_with_the_packages_it_names(self):
         fragment = document(README_LIST, "--format=latex")
@@ -637,14 +771,34 @@ class Sheets(unittest.TestCase):
                 self.assertEqual(len(sheet), len(answers))
                 bars = {line.index("|") for line in sheet[2:] + answers[2:]}
                 self.assertEqual(len(bars), 1)
+                rule = re.compile(r"_+\Z")
                 for k, (left, cells) in enumerate(passes):
                     blank, filled = sheet[4 + k], answers[4 + k]
-                    self.assertEqual(blank.split("|"), [blank[: blank.index("|")], ""])
-                    self.assertEqual(blank.split(), left[:2] + ["|"])
+                    # A rule for j, each cost and each cell of the list, apart.
+                    words = blank.split()
+                    self.assertEqual(words[:2], left[:2])
+                    self.assertEqual(words[5], "|")
+                    self.assertEqual(len(words), 6 + len(start))
+                    for word in words[2:5] + words[6:]:
+                        self.assertRegex(word, rule)
                     self.assertEqual(filled.split("|")[0].split(), left)
                     self.assertEqual(svg_test.PictureKeys().cells(filled), cells)
-                self.assertEqual(sheet[-1].split(), ["|"])
+                    self.assertRulesUnder(blank, filled, 2)
+                self.assertEqual(len(sheet[-1].split()), 3)
+                for word in sheet[-1].split()[:2]:
+                    self.assertRegex(word, rule)
                 self.assertEqual(answers[-1].split(), totals + ["|"])
+                self.assertRulesUnder(sheet[-1], answers[-1], 0)
+
+    def assertRulesUnder(self, blank, filled, given):
+        """Every character of an answer, past the given ones before the bar,
+        stands on the worksheet's rule, but a key's opening bracket, which
+        stands in the blank before its number."""
+        answers = [m for m in re.finditer(r"[^\s|]+", filled)][given:]
+        for answer in answers:
+            for at in range(answer.start(), answer.end()):
+                if filled[at] != "[":
+                    self.assertEqual(blank[at : at + 1], "_", (answer.group(), filled, blank))
 
     def test_markdown(self):
         for name, (args, options) in SHEET_CASES.items():
@@ -658,11 +812,14 @@ class Sheets(unittest.TestCase):
                     self.assertEqual(rows[0], [""] * 5 + start)
                     for row, (left, cells) in zip(rows[1:-1], passes):
                         if kind == "worksheet":
-                            self.assertEqual(row, left[:2] + [""] * (3 + N))
+                            # A rule to write on in every cell to fill.
+                            self.assertEqual(row, left[:2] + [r"\_\_\_\_"] * (3 + N))
+                            self.assertEqual(unescape(row[2]), "____")
                         else:
                             self.assertEqual(row[:5], left)
                             self.assertEqual([look_of(cell) for cell in row[5:]], cells)
-                    wanted = [""] * (5 + N) if kind == "worksheet" else [""] * 3 + totals + [""] * N
+                    wanted = ([""] * 3 + [r"\_\_\_\_"] * 2 + [""] * N if kind == "worksheet"
+                              else [""] * 3 + totals + [""] * N)
                     self.assertEqual(rows[-1], wanted)
 
     def test_latex(self):
@@ -677,13 +834,26 @@ class Sheets(unittest.TestCase):
                     end = lines.index(r"\end{tabular}")
                     rows = [r for r in tabular_rows(lines[at + 1 : end]) if not isinstance(r, str)]
                     header, first, *middle, last = rows
-                    self.assertEqual(header[:5], ["i", "key", "j", "compares", "swaps"])
+                    self.assertEqual([latex_heading(c)[0] for c in header[:5]],
+                                     ["i", "key", "j", "compares", "swaps"])
+                    self.assertEqual([latex_heading(c)[0] for c in header[5::2]],
+                                     [str(k) for k in range(N)])
                     self.assertEqual([latex_number(v) for v in first[5::2]], start)
-                    # Invisible boxes, alike on both sheets, keep their columns
-                    # as wide: never an answer, only widths.
-                    self.assertEqual(first[:2], ["", ""])
-                    for cell in first[2:5] + last[5:]:
+                    # Invisible boxes in the header, alike on both sheets, keep
+                    # the columns as wide: never an answer, only widths.
+                    for cell in header[6::2]:
                         self.assertRegex(cell, phantom)
+                    self.assertEqual(first[:5], [""] * 5)
+                    self.assertEqual(last[5:], [""] * (2 * N))
+                    # Every row is ruled off, and every column: each cell a box.
+                    spec = lines[at]
+                    self.assertEqual(spec, r"\begin{tabular}{|r|r|r|r|r|*{" + str(N)
+                                     + r"}{r@{}l|}}")
+                    between = lines[at + 1 : end]
+                    self.assertEqual(between[0], r"\hline")
+                    for above, below in zip(between, between[1:]):
+                        if above.endswith(r" \\"):
+                            self.assertEqual(below, r"\hline")
                     for row, (left, cells) in zip(middle, passes):
                         self.assertEqual([latex_number(v) for v in row[:2]], left[:2])
                         if kind == "worksheet":
@@ -711,7 +881,55 @@ class Sheets(unittest.TestCase):
         self.assertEqual(before[:2], [named, ""])
         latex = sheet_of("answers", "latex", [], made + ["--standalone"]).split("\n")
         self.assertEqual(latex[1], "% " + named)
-        self.assertIn("\\noindent " + named + "\\par", latex)
+        self.assertIn(named + "\\\\", latex)
+
+    @unittest.skipUnless(have_latex(), "pdflatex and poppler-utils are not installed")
+    def test_every_cell_has_a_box(self):
+        # Read back from the picture of the page: a rule above and below
+        # every row, one on both sides of every column, on both sheets.
+        numbers = list(map(str, README_LIST))
+        N = len(numbers)
+        kept = os.path.join(os.path.dirname(TRACE), "handouts")
+        for kind in ("worksheet", "answers"):
+            with self.subTest(kind), tempfile.TemporaryDirectory() as folder:
+                source = sheet_of(kind, "latex", numbers, ["--standalone"])
+                pdf = compile_latex(source.encode(), folder, kind)
+                pgm = subprocess.run(["pdftoppm", "-gray", "-r", "72", "-singlefile", pdf],
+                                     capture_output=True, check=True).stdout
+                (page,) = pdf_boxes(pdf)
+                subprocess.run(["pdftoppm", "-png", "-r", "50", "-singlefile", pdf,
+                                os.path.join(kept, kind + "-boxes")], check=True)
+            # The header, the start row, the passes and the totals.
+            self.assertEqual(len(dark_lines(pgm, True)), (N + 2) + 1)
+            # i, key, j, compares, swaps and the positions.
+            self.assertEqual(len(dark_lines(pgm, False)), (5 + N) + 1)
+            self.assertGreaterEqual(point_size(page), 9.95)
+
+    @unittest.skipUnless(have_latex(), "pdflatex and poppler-utils are not installed")
+    def test_a_long_worksheet_is_split_over_pages_at_a_size_to_write_beside(self):
+        # Thirty numbers: too wide and too tall for one page at 8 pt with
+        # rows for a pen, so split both ways, each page at 10 pt or more.
+        made = ["--input=random", "-n", "30", "--seed", "7"]
+        source = sheet_of("worksheet", "latex", [], made + ["--standalone"])
+        with tempfile.TemporaryDirectory() as folder:
+            pages = pdf_boxes(compile_latex(source.encode(), folder, "worksheet-30"))
+        self.assertEqual(len(pages), 4)
+        passes, positions = [], []
+        for k, page in enumerate(pages, start=1):
+            lines = box_lines(page)
+            self.assertEqual(" ".join(w[4] for w in lines[0]), "Input: random, N = 30, seed 7")
+            self.assertEqual([w[4] for w in lines[2]][:4], ["Part", str(k), "of", "4:"])
+            self.assertGreaterEqual(point_size(page), 9.95)
+            header = next(n for n, line in enumerate(lines) if line[0][4] == "i")
+            self.assertEqual([w[4] for w in lines[header][:5]],
+                             ["i", "key", "j", "compares", "swaps"])
+            positions.append([int(w[4]) for w in lines[header][5:]])
+            passes.append([int(line[0][4]) for line in lines[header + 1 :]
+                           if len(line) == 2])
+        # Across, then down: positions 0-14 and 15-29; the start row and
+        # passes 1-14, then passes 15-29.
+        self.assertEqual(positions, [list(range(15)), list(range(15, 30))] * 2)
+        self.assertEqual(passes, [list(range(1, 15))] * 2 + [list(range(15, 30))] * 2)
 
     @unittest.skipUnless(have_latex(), "pdflatex and poppler-utils are not installed")
     def test_the_two_pages_print_alike(self):
