@@ -44,9 +44,17 @@ bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& c
                           ? readLetterArgument(arg, position, options.list, refusal)
                           : readArgument(arg, position, options.list, refusal);
     if (!read) {
-        std::snprintf(complaint.text, sizeof complaint.text, "%s", refusal.text);
-        complaint.hintAt = refusal.hintAt;
-        hintAtAFileName(arg, complaint.text, sizeof complaint.text, options.keys.letters);
+        // The hint of a file, when the argument names one or reads as a
+        // file's name, takes the place of the reader's: the learner most
+        // likely meant the file ("my list.csv" is no letters to sort).
+        char fileHint[Complaint::room] = "";
+        hintAtAFileName(arg, fileHint, sizeof fileHint, options.keys.letters);
+        const bool named = fileHint[0] != '\0';
+        const int kept = named && refusal.hintAt >= 0 ? refusal.hintAt
+                                                      : static_cast<int>(std::strlen(refusal.text));
+        std::snprintf(
+            complaint.text, sizeof complaint.text, "%.*s%s", kept, refusal.text, fileHint);
+        complaint.hintAt = named ? kept : refusal.hintAt;
         return false;
     }
     return true;

@@ -413,6 +413,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "insertion-sort-trace: argument 2, column 3: \"/\" is not a letter; no/such: no "
                  "such file (to read letters from a file, use insertion-sort-trace --letters < "
                  "FILE)\n"},
+        // The file's hint takes the place of the reader's.
+        BadInput{{"MissingFileWhoseNameBeginsWithAWord"},
+                 {{"my list.csv"}},
+                 "insertion-sort-trace: argument 1: \"my\" is not a decimal integer; 'my "
+                 "list.csv': no such file (to read numbers from a file, use insertion-sort-trace "
+                 "< FILE)\n"},
         BadInput{{"FractionIsNoFileName"},
                  {{"3/4"}},
                  "insertion-sort-trace: argument 1: \"3/4\" is not a decimal integer\n"},
