@@ -15,7 +15,9 @@ constexpr int decimal = 10; // the base of the slots typed
 // One question of the quiz as it stands: its pass, the answer being typed,
 // what the try before it brought.
 struct Question {
+    int pass = 0; // the record's pass, counted from 1
     int i = 0;
+    int h = 1;         // the gap of Shell sort's pass, else 1
     int typed = -1;    // -1 while no digit is typed
     int tries = 0;     // wrong answers so far
     PromptLine before; // "right -- ", the last answer, or the hint
@@ -37,8 +39,11 @@ void showQuestion(const Question& q, const QuizList& list, bool keysShown)
     }
     line.append(q.before.text(), q.before.length());
     if (q.tries == 0) {
-        line << "pass " << q.i << ": the key is " << keyAt(list, q.i) << " (a[" << q.i
-             << "]); where does it land? ";
+        line << "pass " << q.i;
+        if (q.h > 1) {
+            line << " at gap " << q.h;
+        }
+        line << ": the key is " << keyAt(list, q.i) << " (a[" << q.i << "]); where does it land? ";
     }
     line << "j = ";
     if (q.typed >= 0) {
@@ -93,7 +98,7 @@ Answer askTwice(Question& q, const QuizList& list, int answer, KeyDecoder& keys)
         }
         q.tries = 1;
         q.before = PromptLine();
-        writeHint(q.before, list, q.i, q.typed, answer);
+        writeHint(q.before, list, Pass{q.i, answer, 0, 0, q.h, PassKind::insert}, q.typed);
         q.before << "; ";
         q.typed = -1;
     }
@@ -101,8 +106,11 @@ Answer askTwice(Question& q, const QuizList& list, int answer, KeyDecoder& keys)
 
 } // namespace
 
-void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int answer)
+void writeHint(PromptLine& line, const QuizList& before, const Pass& p, int guess)
 {
+    const int i = p.i;
+    const int h = p.h;
+    const int answer = p.j;
     const bool descending = before.order == Order::descending;
     const char* passes = descending ? " is greater than a[" : " is smaller than a[";
     const char* stops = descending ? " is not greater than a[" : " is not smaller than a[";
@@ -113,14 +121,19 @@ void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int a
     line << "not " << guess << ": ";
     if (guess > i) {
         line << "the key of pass " << i << " lands in a[0] to a[" << i << "]";
+    } else if ((i - guess) % h != 0) {
+        // A pass over a gap moves its key along one chain of slots.
+        line << "at gap " << h << " the key of pass " << i << " lands a multiple of " << h
+             << " slots left of a[" << i << "]";
     } else if (guess > answer) {
-        // Every key from the answer up to i - 1 is one the key moves past.
-        line << keyAt(before, i) << passes << guess - 1 << "] = " << keyAt(before, guess - 1)
+        // Every key of the chain from the answer up to i - h is one the key
+        // moves past.
+        line << keyAt(before, i) << passes << guess - h << "] = " << keyAt(before, guess - h)
              << ", so it moves on past it";
     } else {
-        // Every key before the answer is one that stops it.
+        // Every key of the chain before the answer is one that stops it.
         line << keyAt(before, i) << stops << guess << "] = " << keyAt(before, guess)
-             << ", so it stops to its right";
+             << (h == 1 ? ", so it stops to its right" : ", so it stops one gap to its right");
     }
 }
 
@@ -141,10 +154,19 @@ LessonEnd runQuiz(const PassRecord& record, const TableStyle& style)
     int asked = 0;
     PromptLine last; // what the answer before brought
     while (table.shown() < table.passes() && !outputLost()) {
+        const Pass& upcoming = table.upcoming();
+        if (upcoming.kind == PassKind::sentinel) {
+            // Its exchanges bring the first key to a[0], which is no slot to
+            // ask: the row is shown, and the questions go on after it.
+            table.moveTo(table.shown() + 1);
+            continue;
+        }
         Question q;
-        q.i = table.shown() + 1;
+        q.pass = table.shown() + 1;
+        q.i = upcoming.i;
+        q.h = upcoming.h;
         q.before = last;
-        const int answer = table.upcoming().j;
+        const int answer = upcoming.j;
         const Answer given = askTwice(q, list, answer, keys);
         if (given == Answer::quit) {
             erasePrompt();
@@ -161,7 +183,7 @@ LessonEnd runQuiz(const PassRecord& record, const TableStyle& style)
         } else {
             last << "no: it lands at j = " << answer << " -- ";
         }
-        table.moveTo(q.i);
+        table.moveTo(q.pass);
     }
     table.finish();
     if (asked > 0 && !outputLost()) {

@@ -25,6 +25,7 @@
 
 #include "core/keys.h"
 #include "core/order.h"
+#include "core/pass.h"
 #include "lesson/lesson.h"
 #include "lesson/prompt_line.h"
 #include "table/pass_table.h"
@@ -39,11 +40,15 @@ struct QuizList {
     Order order;
 };
 
-// The hint for `guess`, a wrong slot for the key of pass i, in the words of
-// the order ("greater" into descending order, "smaller" into ascending, and
-// for letters "comes after" and "comes before"): answer is the slot the key
-// lands in.
-void writeHint(PromptLine& line, const QuizList& before, int i, int guess, int answer);
+// The hint for `guess`, a wrong slot for the key of insertion pass p, in
+// the words of the order ("greater" into descending order, "smaller" into
+// ascending, and for letters "comes after" and "comes before"): p.j is the
+// slot the key lands in, and at a gap p.h the hint names the neighbour on
+// the key's chain, p.h slots away, or says that the guess is off the chain.
+// A variant's question is the same, "where does it land?", with the gap
+// named: "pass 6 at gap 4: the key is 9 (a[6]); where does it land? j =";
+// the sentinel pass asks nothing, and its row is shown as it comes.
+void writeHint(PromptLine& line, const QuizList& before, const Pass& p, int guess);
 
 // The score line, without its end: placed at the first try and at the
 // second, of `asked` keys.

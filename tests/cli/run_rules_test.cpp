@@ -84,19 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantsTableTaggedOrQuiet"}, {variant, otherVariant, tags, quiet}, ""},
         Choices{{"AVariantsJson"}, {variant, otherVariant, json}, ""},
         Choices{{"ShiftGoesWithThePicture"}, {variant, svg}, ""},
-        Choices{{"AVariantAsAPicture"},
-                {variant, otherVariant, svg},
-                "--variant and --svg do not go together: --svg follows the shift sort alone; a "
-                "variant's passes go to the text table, --step, --play, -q or --format=json"},
+        Choices{
+            {"AVariantAsAPicture"},
+            {variant, otherVariant, svg},
+            "--variant and --svg do not go together: --svg follows the shift sort alone; a "
+            "variant's passes go to the text table, --step, --play, --quiz, -q or --format=json"},
         Choices{{"AVariantExplained"},
                 {variant, otherVariant, explain},
                 "--variant and --explain do not go together: --explain follows the shift sort "
-                "alone; a variant's passes go to the text table, --step, --play, -q or "
+                "alone; a variant's passes go to the text table, --step, --play, --quiz, -q or "
                 "--format=json"},
-        Choices{{"AVariantQuizzed"},
-                {variant, otherVariant, quiz},
-                "--variant and --quiz do not go together: --quiz follows the shift sort alone; a "
-                "variant's passes go to the text table, --step, --play, -q or --format=json"},
+        Choices{{"AVariantQuizzed"}, {variant, otherVariant, quiz}, ""},
         Choices{{"AVariantAtALessonsPace"}, {variant, otherVariant, step, tags}, ""},
         Choices{{"AVariantPlayed"}, {variant, otherVariant, play}, ""},
         Choices{{"DoublingAVariant"},
@@ -143,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"APracticeOfAVariant"},
                 {practice, variant, otherVariant},
                 "--variant and --practice do not go together: --practice follows the shift sort "
-                "alone; a variant's passes go to the text table, --step, --play, -q or "
+                "alone; a variant's passes go to the text table, --step, --play, --quiz, -q or "
                 "--format=json"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},

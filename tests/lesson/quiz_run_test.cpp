@@ -149,6 +149,78 @@ INSTANTIATE_TEST_SUITE_P(
                 "You placed 4 of 4 keys at the first try and 0 at the second."}),
     cases::ByName());
 
+// The quiz of a variant asks where each of its keys lands, pass by pass as
+// the variant makes them, and ends on the plain run's screen with the score.
+struct VariantAnswers : cases::Named {
+    std::vector<std::string> args;
+    std::string first;  // the first question
+    std::string typed;  // the answers, each with its Enter
+    std::string prompt; // a prompt the answers bring, whole
+    std::string score;
+};
+
+class VariantQuizTest : public testing::TestWithParam<VariantAnswers> {};
+
+TEST_P(VariantQuizTest, AsksTheVariantsPassesAndEndsOnThePlainScreen)
+{
+    const VariantAnswers& answers = GetParam();
+    const Wiring wiring;
+    const Ending plain = plainRun(answers.args, wiring);
+    TerminalSession run(traceBinary, withQuiz(answers.args), wiring);
+    ASSERT_TRUE(run.readUntil(answers.first)) << run.shown();
+    run.type(answers.typed);
+    const Ending quizzed = run.finish();
+    EXPECT_EQ(quizzed.status, 0) << quizzed.err;
+    EXPECT_NE(quizzed.shown.find(answers.prompt + "\r"), std::string::npos)
+        << "no prompt " << answers.prompt << " in:\n"
+        << quizzed.shown;
+    EXPECT_EQ(screenOf(quizzed.shown, wiring.width).text(),
+              screenOf(withScore(plain.shown, answers.score), wiring.width).text());
+}
+
+// 1 1 0 0 5 0 0 by Shell sort: at gap 4 the keys of passes 4, 5 and 6
+// land at 0, 5 and 6; at gap 1 those of passes 1 to 6 at 1, 2, 3, 2, 5, 6.
+const std::vector<std::string> shellSeven{
+    "--color=never", "--variant=shell", "1", "1", "0", "0", "5", "0", "0"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Quiz, VariantQuizTest,
+    testing::Values(
+        VariantAnswers{{"ShellOffTheChain"},
+                       shellSeven,
+                       "pass 4 at gap 4: the key is 5 (a[4]); where does it land? j = ",
+                       "2\r0\r5\r6\r1\r2\r3\r2\r5\r6\r",
+                       "not 2: at gap 4 the key of pass 4 lands a multiple of 4 slots left of "
+                       "a[4]; j = ",
+                       "You placed 8 of 9 keys at the first try and 1 at the second."},
+        VariantAnswers{{"ShellMovesOnPastAGapsNeighbour"},
+                       shellSeven,
+                       "pass 4 at gap 4: the key is 5 (a[4]); where does it land? j = ",
+                       "4\r0\r5\r6\r1\r2\r3\r2\r5\r6\r",
+                       "not 4: 5 is greater than a[0] = 1, so it moves on past it; j = ",
+                       "You placed 8 of 9 keys at the first try and 1 at the second."},
+        VariantAnswers{{"ShellStopsOneGapRight"},
+                       shellSeven,
+                       "pass 4 at gap 4: the key is 5 (a[4]); where does it land? j = ",
+                       "0\r1\r5\r6\r1\r2\r3\r3\r2\r5\r6\r",
+                       "not 1: 0 is not greater than a[1] = 1, so it stops one gap to its right; "
+                       "j = ",
+                       "You placed 7 of 9 keys at the first try and 2 at the second."},
+        // The sentinel pass's row comes without a question.
+        VariantAnswers{{"SentinelAsksFromPassTwo"},
+                       {"--color=never", "--variant=sentinel", "4", "1", "3", "2", "5"},
+                       "pass 2: the key is 1 (a[2]); where does it land? j = ",
+                       "2\r2\r3\r",
+                       "right -- pass 4: the key is 2 (a[4]); where does it land? j = ",
+                       "You placed 3 of 3 keys at the first try and 0 at the second."},
+        VariantAnswers{{"Binary"},
+                       {"--color=never", "--variant=binary", "4", "1", "3", "2", "5"},
+                       "pass 1: the key is 1 (a[1]); where does it land? j = ",
+                       "1\r1\r2\r1\r0\r",
+                       "not 1: 5 is greater than a[0] = 4, so it moves on past it; j = ",
+                       "You placed 3 of 4 keys at the first try and 1 at the second."}),
+    cases::ByName());
+
 // Each answer shows its row, and the next question stands in the place of
 // the row to come.
 TEST(Quiz, AsksBeforeEachRow)

@@ -521,7 +521,7 @@ class VariantRefusals(unittest.TestCase):
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
         for other in ("--svg", "--format=markdown", "--format=latex", "--format=html",
-                      "--worksheet", "--answers", "--quiz", "--practice", "--explain"):
+                      "--worksheet", "--answers", "--practice", "--explain"):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
                 self.assertIn("--variant and ", err)
