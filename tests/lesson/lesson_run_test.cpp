@@ -38,7 +38,7 @@ TEST_P(StepKeysTest, LeaveTheRowsBeforeTheirPassAndEndLeavesThePlainTable)
     const Ending plain = plainRun(fiveNumbers, sequence.wiring);
 
     TerminalSession run(traceBinary, with("--step", fiveNumbers), sequence.wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type(sequence.keys);
     expectSettledBefore(run, sequence.nextPass, plain, sequence.wiring);
     run.type("\x1b[F"); // End
@@ -89,7 +89,7 @@ TEST_P(StepLastTest, WritesTheRestAsThePlainRunDoes)
     const Wiring wiring;
     const Ending plain = plainRun(fiveNumbers, wiring);
     TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type(GetParam().keys);
     const Ending stepped = run.finish();
     EXPECT_EQ(stepped.status, 0) << stepped.err;
@@ -122,7 +122,7 @@ TEST_P(StepKeysShownTest, GoBackAndForthAsThePlainTableShowsThem)
     const Wiring& wiring = GetParam().wiring;
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, with("--step", args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\r\r\rbb\r");
     expectSettledBefore(run, 3, plain, wiring);
     run.type("3\rg2\rG");
@@ -184,7 +184,7 @@ TEST(StepQuit, LeavesTheRowsShownAndNothingMore)
     const Wiring wiring;
     const Ending plain = plainRun(fiveNumbers, wiring);
     TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\r\r\rbq");
     const Ending ended = run.finish();
     expectEndedBefore(run, ended, 3, plain, wiring);
@@ -196,7 +196,7 @@ TEST(StepKeysLine, StandsInThePromptsPlace)
     const Wiring wiring;
     const Ending plain = plainRun(fiveNumbers, wiring);
     TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\r?");
     expectWaitingBefore(run, 2, plain, wiring, "-- Enter Space n Right: next; b p Left: back;");
     run.type("?");
@@ -212,7 +212,7 @@ TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
     const Wiring wiring; // 120 columns
     const Ending plain = plainRun(fiveNumbers, wiring);
     TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\r");
     expectWaitingBefore(run, 2, plain, wiring);
     const std::size_t beforeResize = run.shown().size();
@@ -220,8 +220,7 @@ TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
     constexpr int narrow = 20;
     run.resize(narrow);
     const std::string cut = std::string("-- pass 2 of 4: Enter next").substr(0, narrow - 1);
-    ASSERT_TRUE(run.readUntil(cut + "\r")) << run.shown();
-    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, cut + "\r")) << run.shown();
     Screen now(wiring.width);
     now.apply(run.shown().substr(0, beforeResize));
     now.resize(narrow);
@@ -348,8 +347,13 @@ TEST_P(UnfinishedSequenceTest, IsGivenUpAndTheNextKeyTaken)
     const Wiring wiring;
     const Ending plain = plainRun(fiveNumbers, wiring);
     TerminalSession run(traceBinary, with(mode.option, fiveNumbers), wiring);
-    ASSERT_TRUE(run.readUntil(mode.prompt)) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, mode.prompt)) << run.shown();
     run.type(sequence.sequence);
+    // Each byte read draws the prompt again, and so does the give-up: q is
+    // typed once the run has given the sequence up, however slow it is.
+    for (std::size_t drawn = 0; drawn <= sequence.sequence.size(); ++drawn) {
+        ASSERT_TRUE(run.readUntil(mode.prompt)) << run.shown();
+    }
     EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
     run.type("q");
     const Ending ended = run.finish();
@@ -376,13 +380,13 @@ TEST_P(ContinuedTest, TakesItsSettingsUpAgain)
     const Wiring wiring;
     const Ending plain = plainRun(fiveNumbers, wiring);
     TerminalSession run(traceBinary, with(mode.option, fiveNumbers), wiring);
-    ASSERT_TRUE(run.readUntil(mode.prompt)) << run.shown();
-    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, mode.prompt)) << run.shown();
     run.signal(SIGSTOP);
     ASSERT_TRUE(run.awaitStop());
     run.setSettings(run.settingsBefore());
     run.signal(SIGCONT);
-    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    // The prompt drawn again once the settings are taken up.
+    ASSERT_TRUE(awaitSettled(run, mode.prompt)) << run.shown();
     const termios now = run.settingsNow();
     EXPECT_EQ(now.c_lflag & static_cast<tcflag_t>(ICANON | ECHO), 0U);
     expectScreenBefore(run, 1, plain, wiring, mode.prompt);

@@ -95,6 +95,14 @@ inline void expectScreenBefore(const TerminalSession& run, int pass, const Endin
     EXPECT_EQ(now.rows().back().rfind(wanted, 0), 0U) << now.rows().back();
 }
 
+// Waits until the terminal has been sent text and then nothing for a
+// while: the keys typed next meet the screen of the last redraw, not of the
+// first that matched.
+inline bool awaitSettled(TerminalSession& run, const std::string& text)
+{
+    return run.readUntil(text) && run.settled(200, 15000);
+}
+
 // Waits for the prompt before the row of pass `pass`, makes sure the run
 // then waits, and checks the screen: what the run without --step shows up
 // to that row, and the prompt where the row is to come.
@@ -102,13 +110,12 @@ inline void expectWaitingBefore(TerminalSession& run, int pass, const Ending& pl
                                 const Wiring& wiring, const std::string& prompt = {})
 {
     const std::string wanted = prompt.empty() ? promptFor(pass) : prompt;
-    ASSERT_TRUE(run.readUntil(wanted))
-        << "no prompt for pass " << pass << "; the terminal was sent:\n"
-        << run.shown();
     // A key can redraw the prompt more than once (twelve + on a speed that
     // is already the fastest); the screen that counts is the settled one.
     // A run that went on by itself shows a row too many there.
-    EXPECT_TRUE(run.settled(200, 15000)) << "pass " << pass << " never settled:\n" << run.shown();
+    ASSERT_TRUE(awaitSettled(run, wanted))
+        << "no settled prompt for pass " << pass << "; the terminal was sent:\n"
+        << run.shown();
     expectScreenBefore(run, pass, plain, wiring, wanted);
 }
 

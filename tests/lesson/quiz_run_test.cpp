@@ -51,7 +51,7 @@ TEST_P(QuizTest, ShowsEveryRowAndTheScore)
     const Wiring wiring;
     const Ending plain = plainRun(answers.args, wiring);
     TerminalSession run(traceBinary, withQuiz(answers.args), wiring);
-    ASSERT_TRUE(run.readUntil("pass 1: the key is ")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "pass 1: the key is ")) << run.shown();
     run.type(answers.typed);
     const Ending quizzed = run.finish();
     EXPECT_EQ(quizzed.status, 0) << quizzed.err;

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -117,7 +118,7 @@ TEST_P(StepCtrlDTest, WritesTheRestWithoutWaiting)
 
     TerminalSession run(traceBinary, withStep(args), end.wiring);
     for (int pass = 1; pass < end.pass; ++pass) {
-        ASSERT_TRUE(run.readUntil(promptFor(pass))) << run.shown();
+        ASSERT_TRUE(awaitSettled(run, promptFor(pass))) << run.shown();
         run.type("\r");
     }
     expectWaitingBefore(run, end.pass, plain, end.wiring);
@@ -150,7 +151,7 @@ TEST_P(StepSignalTest, PutsTheTerminalBackAndDiesOfTheSignal)
     const Ending plain = plainRun(args, wiring);
 
     TerminalSession run(traceBinary, withStep(args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\r");
     expectWaitingBefore(run, 2, plain, wiring);
     if (GetParam().key != nullptr) {
@@ -326,11 +327,13 @@ public:
         return shown;
     }
 
+    // Waits until the pane shows text and has then stopped changing, so
+    // that what is read or typed next meets the last redraw.
     [[nodiscard]] bool waitFor(const std::string& text) const
     {
         for (int tries = 0; tries < 200; ++tries) {
             if (capture().find(text) != std::string::npos) {
-                return true;
+                return settled().find(text) != std::string::npos;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -357,6 +360,21 @@ public:
     }
 
 private:
+    // The pane once two captures 200 ms apart are the same.
+    [[nodiscard]] std::string settled() const
+    {
+        std::string shown = capture();
+        for (int tries = 0; tries < 75; ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            std::string now = capture();
+            if (now == shown) {
+                break;
+            }
+            shown = std::move(now);
+        }
+        return shown;
+    }
+
     void run(const std::string& arguments) const
     {
         const std::string command = "tmux -L " + server_ + " -f /dev/null " + arguments;
@@ -366,6 +384,23 @@ private:
     }
 
     std::string server_;
+};
+
+// The tests in a real terminal emulator need tmux: without it they skip,
+// or fail in continuous integration, where a skip would pass a build
+// untested.
+class StepInTmux : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (std::system("command -v tmux >/dev/null 2>&1") == 0) {
+            return;
+        }
+        if (inContinuousIntegration()) {
+            FAIL() << "tmux is not installed";
+        }
+        GTEST_SKIP() << "tmux is not installed";
+    }
 };
 
 std::string fileText(const std::string& path)
@@ -393,11 +428,8 @@ std::string asCaptured(const std::string& text)
     return result;
 }
 
-TEST(StepInTmux, LeavesThePaneAsThePlainRunDoes)
+TEST_F(StepInTmux, LeavesThePaneAsThePlainRunDoes)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "tmux is not installed";
-    }
     const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2"};
     const Outcome plain = runProgram(traceBinary, {numbers});
     ASSERT_EQ(plain.exitStatus, 0);
@@ -442,11 +474,8 @@ std::string awaitFile(const std::string& path)
 
 // Ctrl-Z at the prompt of an interactive shell with job control: the shell
 // gets the terminal back as it gave it, and fg takes the lesson up again.
-TEST(StepInTmux, CtrlZHandsTheTerminalBackUntilFg)
+TEST_F(StepInTmux, CtrlZHandsTheTerminalBackUntilFg)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "tmux is not installed";
-    }
     char directory[] = "/tmp/insertion-sort-step-XXXXXX";
     ASSERT_NE(mkdtemp(directory), nullptr);
     const std::string at = directory;
@@ -505,11 +534,8 @@ std::string lessonLeavingItsStatus(const char* option, const std::vector<std::st
 // stands, on a real terminal's screen, which wraps a line anew when its
 // width changes: each wait shows the rows it should, and End leaves the
 // pane as the plain run does.
-TEST(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
+TEST_F(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "tmux is not installed";
-    }
     const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2", "5"};
     const Outcome plain = runProgram(traceBinary, {numbers});
     ASSERT_EQ(plain.exitStatus, 0);
@@ -555,11 +581,8 @@ TEST(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
 
 // A quiz answered in a real terminal: right, wrong once, wrong twice, and
 // the score line after the table, which is otherwise the plain run's.
-TEST(StepInTmux, QuizLeavesThePlainPaneAndTheScore)
+TEST_F(StepInTmux, QuizLeavesThePlainPaneAndTheScore)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-        GTEST_SKIP() << "tmux is not installed";
-    }
     const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2", "5"};
     const Outcome plain = runProgram(traceBinary, {numbers});
     ASSERT_EQ(plain.exitStatus, 0);
