@@ -17,8 +17,12 @@
 
 namespace {
 
-// Room for a prompt as drawn: wider ones are cut to it.
+// Room for a prompt as given, and for its hint: longer ones are cut to it.
+// As drawn, each byte of them takes at most three (a line of one byte,
+// "\n" and it), and the erase before and the way back up after take a few
+// more.
 constexpr std::size_t promptRoom = 512;
+constexpr std::size_t drawnRoom = 6 * promptRoom + 32;
 
 // What the lesson shares with the signal handlers. It is constant-
 // initialised, so a handler never meets it half made, and a handler reads
@@ -30,15 +34,14 @@ struct Terminal {
     volatile std::sig_atomic_t prompting = 0; // a prompt stands on the terminal
     volatile std::sig_atomic_t resized = 0;   // the window changed size since the prompt
     bool read = false;                        // a key has been read
+    volatile std::sig_atomic_t resizes = 0;   // how many times the window changed size
     char text[promptRoom] = {};               // the prompt as given
     std::size_t textLength = 0;
-    bool keepEnd = false;
-    char hint[promptRoom] = {}; // the line under the prompt, if any
+    char hint[promptRoom] = {}; // the lines under the prompt, if any
     std::size_t hintLength = 0;
-    // The prompt and its hint as drawn, cut to the width, and the moves
-    // between them.
-    char shown[2 * promptRoom] = {};
+    char shown[drawnRoom] = {}; // the prompt and its hint as drawn, in lines that fit
     std::size_t shownLength = 0;
+    int tallest = 1; // the most lines a prompt and its hint have taken
 };
 
 Terminal& terminal()
@@ -89,32 +92,74 @@ int columnsOf(int fd)
     return size.ws_col;
 }
 
-void addShown(Terminal& t, const char* bytes, std::size_t length)
+// How many bytes of text[from..length) the line that begins there takes:
+// all of them when they fit in room, else up to the last blank that lets
+// them fit, or room of them when one word is wider than that. Kept blanks
+// never end a line.
+std::size_t lineLength(const char* text, std::size_t from, std::size_t length, std::size_t room)
 {
-    std::memcpy(t.shown + t.shownLength, bytes, length);
-    t.shownLength += length;
+    if (length - from <= room) {
+        return length - from;
+    }
+    for (std::size_t k = from + room; k > from; --k) {
+        if (text[k] == ' ') {
+            return k - from;
+        }
+    }
+    return room;
 }
 
-// The prompt cut to one column less than the terminal is wide, its start or
-// its end kept, and the hint, if any, on the line under it, its start kept;
-// every byte of them is one column. The cursor is left at the prompt's
-// start, so that erasing from there takes the hint off too.
-void cutPrompt(Terminal& t)
+char* putBytes(char* at, const char* bytes, std::size_t length)
 {
-    const auto room = static_cast<std::size_t>(columnsOf(t.fd) - 1);
-    const std::size_t length = std::min(t.textLength, room);
-    const std::size_t from = t.keepEnd ? t.textLength - length : 0;
-    t.shownLength = 0;
-    addShown(t, eraseFromPrompt, sizeof eraseFromPrompt - 1);
-    addShown(t, t.text + from, length);
-    if (t.hintLength > 0) {
-        constexpr char down[] = "\r\n";
-        constexpr char upAgain[] = "\x1b[A";
-        addShown(t, down, sizeof down - 1);
-        addShown(t, t.hint, std::min(t.hintLength, room));
-        addShown(t, upAgain, sizeof upAgain - 1);
+    std::memcpy(at, bytes, length);
+    return at + length;
+}
+
+// text[0..length) at `at` in lines of room columns, broken between words,
+// a kept blank drawn as a blank, each line after the first on a line of
+// its own ("\n", which the terminal sends as "\r\n", as it does a row's);
+// lines counts them. Returns the end.
+char* putLines(char* at, const char* text, std::size_t length, std::size_t room, int& lines)
+{
+    const int before = lines;
+    for (std::size_t from = 0; from < length || lines == before;) {
+        const std::size_t taken = lineLength(text, from, length, room);
+        if (lines > 0) {
+            *at++ = '\n';
+        }
+        for (std::size_t k = from; k < from + taken; ++k) {
+            *at++ = text[k] == keptBlank ? ' ' : text[k];
+        }
+        ++lines;
+        from += taken;
+        if (from < length && text[from] == ' ') {
+            ++from; // the blank the line broke at
+        }
     }
-    addShown(t, "\r", 1);
+    return at;
+}
+
+// The prompt, and its hint under it, laid out in lines of one column less
+// than the terminal is wide, so that none wraps; every byte of them is one
+// column. The cursor is left at the prompt's start, so that erasing from
+// there takes every line off.
+void layOutPrompt(Terminal& t)
+{
+    const auto room = static_cast<std::size_t>(std::max(1, columnsOf(t.fd) - 1));
+    char* at = putBytes(t.shown, eraseFromPrompt, sizeof eraseFromPrompt - 1);
+    int lines = 0;
+    at = putLines(at, t.text, t.textLength, room, lines);
+    if (t.hintLength > 0) {
+        at = putLines(at, t.hint, t.hintLength, room, lines);
+    }
+    *at++ = '\r';
+    if (lines > 1) {
+        at = putBytes(at, "\x1b[", 2);
+        at = std::to_chars(at, t.shown + drawnRoom, lines - 1).ptr;
+        *at++ = 'A';
+    }
+    t.shownLength = static_cast<std::size_t>(at - t.shown);
+    t.tallest = std::max(t.tallest, lines);
 }
 
 void drawPrompt(Terminal& t)
@@ -213,7 +258,9 @@ void onContinue(int /*signal*/)
 // The prompt is drawn again, at the new width, by the wait for a key.
 void onResize(int /*signal*/)
 {
-    terminal().resized = 1;
+    Terminal& t = terminal();
+    t.resized = 1;
+    t.resizes = t.resizes + 1;
 }
 
 // Catches a signal only where it is not ignored: a run that was started to
@@ -267,7 +314,7 @@ int awaitByte(Terminal& t, int milliseconds, const sigset_t* during)
         if (t.resized != 0) {
             t.resized = 0;
             if (t.prompting != 0) {
-                cutPrompt(t);
+                layOutPrompt(t);
                 drawPrompt(t);
             }
         }
@@ -348,12 +395,12 @@ int terminalColumns()
     return columnsOf(terminal().fd);
 }
 
-void showPrompt(const char* text, std::size_t length, bool keepEnd)
+void showPrompt(const char* text, std::size_t length)
 {
-    showPromptAndHint(text, length, keepEnd, "", 0);
+    showPromptAndHint(text, length, "", 0);
 }
 
-void showPromptAndHint(const char* text, std::size_t length, bool keepEnd, const char* hint,
+void showPromptAndHint(const char* text, std::size_t length, const char* hint,
                        std::size_t hintLength)
 {
     Terminal& t = terminal();
@@ -364,16 +411,25 @@ void showPromptAndHint(const char* text, std::size_t length, bool keepEnd, const
         takeUpWaiting(t);
     }
     t.prompting = 0; // while it is made again
-    t.textLength = std::min(length, promptRoom - 4);
+    t.textLength = std::min(length, promptRoom);
     std::memcpy(t.text, text, t.textLength);
-    t.keepEnd = keepEnd;
     t.hintLength = std::min(hintLength, promptRoom);
     if (t.hintLength > 0) {
         std::memcpy(t.hint, hint, t.hintLength);
     }
     t.resized = 0;
-    cutPrompt(t);
+    layOutPrompt(t);
     drawPrompt(t);
+}
+
+int tallestPrompt()
+{
+    return terminal().tallest;
+}
+
+int windowChanges()
+{
+    return terminal().resizes;
 }
 
 void erasePrompt()

@@ -16,14 +16,15 @@
 //   the run is continued (after Ctrl-Z, or a SIGSTOP that no handler sees,
 //   while the shell had the terminal in its own settings) they are taken
 //   up again, with the prompt.
-// - The prompt is one line at the start of the line the cursor is on, where
-//   the next row goes, since every row ends its line; a practice's hint is
-//   a second line under it. Each is cut to one column less than the
-//   terminal is wide when it is drawn (80 when the terminal says 0), so
-//   that it never wraps, and drawn again at the new width when the window
-//   changes size. The cursor waits at the prompt's start, so that erasing
-//   it (to the end of the screen from there) leaves nothing behind, even
-//   where the terminal has wrapped it anew on a narrower window.
+// - The prompt stands at the start of the line the cursor is on, where the
+//   next row goes, since every row ends its line; a practice's hint is on
+//   the lines under it. Both are laid out in lines of one column less than
+//   the terminal is wide when they are drawn (80 when the terminal says
+//   0), broken between words, so that none wraps, and drawn again at the
+//   new width when the window changes size. The cursor waits at the
+//   prompt's start, so that erasing it (to the end of the screen from
+//   there) leaves nothing behind, even where the terminal has wrapped it
+//   anew on a narrower window.
 
 #include <cstddef>
 
@@ -42,16 +43,28 @@ TerminalCheck openLessonTerminal();
 // The width of the terminal, in columns, now; 80 when it says 0.
 int terminalColumns();
 
-// Shows text[0..length) as the prompt, in the place of the one shown
-// before. Cut to the width, it keeps its start, or with keepEnd its end,
-// where an answer being typed stands.
-void showPrompt(const char* text, std::size_t length, bool keepEnd = false);
+// A blank in a prompt's text that no line breaks at, drawn as a blank:
+// "pass 4 of 11" or "q quit" stays whole on one line.
+constexpr char keptBlank = '\x1f';
 
-// The same, with hint[0..hintLength) on the line under the prompt, cut to
-// the width alike (none when hintLength is 0); erasing the prompt takes it
-// off too.
-void showPromptAndHint(const char* text, std::size_t length, bool keepEnd, const char* hint,
+// Shows text[0..length), printable ASCII and kept blanks, as the prompt, in
+// the place of the one shown before.
+void showPrompt(const char* text, std::size_t length);
+
+// The same, with hint[0..hintLength) on the lines under the prompt, laid
+// out alike (none when hintLength is 0); erasing the prompt takes it off
+// too.
+void showPromptAndHint(const char* text, std::size_t length, const char* hint,
                        std::size_t hintLength);
+
+// The most lines a prompt and its hint have taken since the terminal was
+// opened, at least 1: the screen can have scrolled by one less than that
+// under them.
+int tallestPrompt();
+
+// How many times the window has changed size since the terminal was
+// opened.
+int windowChanges();
 
 // Erases the prompt, if one is shown.
 void erasePrompt();

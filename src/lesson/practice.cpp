@@ -153,7 +153,7 @@ void showDecision(const Attempt& attempt, int i, const Facing& facing, const Pro
              << " faces a[" << facing.slot - 1 << "] = " << facing.neighbour
              << ": h pass, Enter drop, q quit, ? keys --";
     }
-    showPromptAndHint(line.text(), line.length(), false, hint.text(), hint.length());
+    showPromptAndHint(line.text(), line.length(), hint.text(), hint.length());
 }
 
 // Shows the decision and reads keys until the learner makes it (Said::pass

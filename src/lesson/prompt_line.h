@@ -2,13 +2,17 @@
 
 // A prompt of a lesson being made: text and numbers put together in a
 // buffer of a fixed size, which cuts what does not fit rather than grow.
+// Words that must stay on one line of the prompt have their blanks kept
+// (lesson_terminal's keptBlank).
 
 #include "common/decimal.h"
 #include "core/keys.h"
+#include "lesson/lesson_terminal.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <initializer_list>
 
 class PromptLine {
 public:
@@ -39,6 +43,36 @@ public:
         std::memcpy(text_ + length_, bytes, taken);
         length_ += taken;
         return *this;
+    }
+
+    // Words appended with the blanks between them kept.
+    PromptLine& kept(const char* words)
+    {
+        const std::size_t from = length_;
+        *this << words;
+        keepBlanksFrom(from);
+        return *this;
+    }
+
+    // Groups of words, a blank between each two, the blanks inside each
+    // kept: a line of the prompt breaks only between groups.
+    PromptLine& groups(std::initializer_list<const char*> words)
+    {
+        bool first = true;
+        for (const char* group : words) {
+            if (!first) {
+                *this << " ";
+            }
+            kept(group);
+            first = false;
+        }
+        return *this;
+    }
+
+    // Every blank from text()[from] on kept.
+    void keepBlanksFrom(std::size_t from)
+    {
+        std::replace(text_ + std::min(from, length_), text_ + length_, ' ', keptBlank);
     }
 
     [[nodiscard]] const char* text() const

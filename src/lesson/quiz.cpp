@@ -28,28 +28,45 @@ KeyText keyAt(const QuizList& list, int k)
     return keyText(list.keys[k], list.tags == nullptr ? 0 : list.tags[k], list.style);
 }
 
+// The question, after what the answer before brought: "right -- pass 4:
+// the key is 9 (a[4]); where does it land? j = ", or after a wrong answer
+// "pass 4: not 3: " and the hint; or the keys. Every prompt begins with the
+// pass, and the answer being typed stays on one line with its "j =".
 void showQuestion(const Question& q, const QuizList& list, bool keysShown)
 {
     PromptLine line;
     if (keysShown) {
-        line << "-- the slot j where the key lands, then Enter; Backspace mends it; Ctrl-D: the "
-                "rest; q: quit --";
+        line << "-- pass " << q.i << ":";
+        line.keepBlanksFrom(0);
+        line << " ";
+        line << "the slot j where the key lands, then Enter; ";
+        line.groups({"Backspace mends it;", "Ctrl-D: the rest;", "q: quit --"});
         showPrompt(line.text(), line.length());
         return;
     }
-    line.append(q.before.text(), q.before.length());
     if (q.tries == 0) {
-        line << "pass " << q.i;
-        if (q.h > 1) {
-            line << " at gap " << q.h;
-        }
-        line << ": the key is " << keyAt(list, q.i) << " (a[" << q.i << "]); where does it land? ";
+        line.append(q.before.text(), q.before.length());
     }
+    const std::size_t pass = line.length();
+    line << "pass " << q.i;
+    if (q.h > 1) {
+        line << " at gap " << q.h;
+    }
+    line << ":";
+    line.keepBlanksFrom(pass);
+    line << " ";
+    if (q.tries == 0) {
+        line << "the key is " << keyAt(list, q.i) << " (a[" << q.i << "]); where does it land? ";
+    } else {
+        line.append(q.before.text(), q.before.length());
+    }
+    const std::size_t answer = line.length();
     line << "j = ";
     if (q.typed >= 0) {
         line << q.typed;
     }
-    showPrompt(line.text(), line.length(), true);
+    line.keepBlanksFrom(answer);
+    showPrompt(line.text(), line.length());
 }
 
 // What the learner ended the question with.

@@ -10,13 +10,15 @@
 // hint, which says which way the key goes and which neighbour it meets
 // there without giving the slot away,
 //
-//   not 3: 9 is greater than a[2] = 5, so it moves on past it; j =
+//   pass 4: not 3: 9 is greater than a[2] = 5, so it moves on past it; j =
 //
 // in the words of the order and the keys as the table shows them (below).
 // and a second try; after a second wrong answer the row is shown, and the
 // answer stands before the next question. q ends the quiz where it stands,
 // as it ends a lesson; Ctrl-D (or the end of the terminal's input) shows
-// the rest without asking; ? shows the keys in the prompt's place. After the
+// the rest without asking; ? shows the keys in the prompt's place. Every
+// prompt begins with its pass and takes as many lines as the width needs,
+// broken between words. After the
 // totals row, one line tells the score of the keys asked and answered:
 //
 //   You placed 8 of 11 keys at the first try and 2 at the second.

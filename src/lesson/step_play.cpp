@@ -46,28 +46,59 @@ struct Steps {
     bool keysShown = false; // the line of keys stands in the prompt's place
 };
 
+// The keys, each with what it does, in as many lines as the width takes.
+void writeKeys(PromptLine& line, const Steps& steps)
+{
+    line.groups({"Enter Space n Right: next;",
+                 "b p Left: back;",
+                 "g Home: start;",
+                 "G End Ctrl-D: all;",
+                 "7 Enter: pass 7;"});
+    if (steps.play != 0) {
+        line << " ";
+        line.groups({"Space: pause or play;", "+ -: faster, slower;"});
+    }
+    line << " ";
+    line.kept("q: quit --");
+}
+
+// The wait of --play and what Space does to it: "playing, a row every
+// 0.5 s; Space pauses,".
+void writePlaying(PromptLine& line, const Steps& steps)
+{
+    line << (steps.paused ? "paused, " : "playing, ");
+    const std::size_t from = line.length();
+    line << "a row every ";
+    writeSeconds(line, steps.play);
+    line << ";";
+    line.keepBlanksFrom(from);
+    line << " ";
+    line.kept(steps.paused ? "Space plays," : "Space pauses,");
+}
+
+// Where the lesson stands, and the keys it wants most, in groups of words
+// that each stay on one line: "-- pass 4 of 11: Enter next, b back, q quit,
+// ? keys --". Every prompt begins with the pass.
 void showStepPrompt(const LessonTable& table, const Steps& steps)
 {
     PromptLine line;
+    line << "-- pass " << table.shown() + 1 << " of " << table.passes() << ":";
+    line.keepBlanksFrom(0);
+    line << " ";
     if (steps.keysShown) {
-        line << "-- Enter Space n Right: next; b p Left: back; g Home: start; G End Ctrl-D: all; "
-                "7 Enter: pass 7; ";
-        if (steps.play != 0) {
-            line << "Space: pause or play; + -: faster, slower; ";
-        }
-        line << "q: quit --";
+        writeKeys(line, steps);
+    } else if (steps.typed >= 0) {
+        const std::size_t from = line.length();
+        line << "to pass " << steps.typed << ",";
+        line.keepBlanksFrom(from);
+        line << " ";
+        line.kept("Enter goes there --");
+    } else if (steps.play != 0) {
+        writePlaying(line, steps);
+        line << " ";
+        line.groups({"+ faster,", "- slower,", "q quit,", "? keys --"});
     } else {
-        line << "-- pass " << table.shown() + 1 << " of " << table.passes() << ": ";
-        if (steps.typed >= 0) {
-            line << "to pass " << steps.typed << ", Enter goes there --";
-        } else if (steps.play != 0) {
-            line << (steps.paused ? "paused, a row every " : "playing, a row every ");
-            writeSeconds(line, steps.play);
-            line << (steps.paused ? "; Space plays" : "; Space pauses")
-                 << ", + faster, - slower, q quit, ? keys --";
-        } else {
-            line << "Enter next, b back, q quit, ? keys --";
-        }
+        line.groups({"Enter next,", "b back,", "q quit,", "? keys --"});
     }
     showPrompt(line.text(), line.length());
 }

@@ -10,13 +10,14 @@
 //   End, G, Ctrl-D           all the rest, without waiting
 //   digits, then Enter       to the row of that pass, back or forth
 //   q                        the table ends where it stands, and the run
-//   ?                        one line of the keys, in the prompt's place
+//   ?                        the keys, in the prompt's place
 //   + and -                  in --play, half and twice the wait
 //
 // Other keys are ignored. The prompt stands where the next row goes and
 // says where the lesson is: "-- pass 4 of 11: Enter next, b back, q quit,
-// ? keys --". The end of the terminal's input is taken as Ctrl-D. The
-// terminal is lesson_terminal's, open already.
+// ? keys --", on as many lines as the window's width needs, broken
+// between words, the pass always on its first. The end of the terminal's input is taken as Ctrl-D.
+// The terminal is lesson_terminal's, open already.
 
 #include "lesson/lesson.h"
 #include "table/pass_table.h"

@@ -198,15 +198,17 @@ TEST(StepKeysLine, StandsInThePromptsPlace)
     TerminalSession run(traceBinary, with("--step", fiveNumbers), wiring);
     ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\r?");
-    expectWaitingBefore(run, 2, plain, wiring, "-- Enter Space n Right: next; b p Left: back;");
+    expectWaitingBefore(
+        run, 2, plain, wiring, "-- pass 2 of 4: Enter Space n Right: next; b p Left: back;");
     run.type("?");
     expectWaitingBefore(run, 2, plain, wiring);
     run.type("q");
     EXPECT_EQ(run.finish().status, 0);
 }
 
-// The prompt is cut to the width of the window when it changes, and drawn
-// again there; the rows stay as they were.
+// The prompt is laid out again at the width of the window when it
+// changes, broken between words into lines that fit, and drawn again
+// there; the rows stay as they were.
 TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
 {
     const Wiring wiring; // 120 columns
@@ -219,8 +221,10 @@ TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
 
     constexpr int narrow = 20;
     run.resize(narrow);
-    const std::string cut = std::string("-- pass 2 of 4: Enter next").substr(0, narrow - 1);
-    ASSERT_TRUE(awaitSettled(run, cut + "\r")) << run.shown();
+    // Three lines of at most 19 columns, and the cursor back at the first.
+    ASSERT_TRUE(
+        awaitSettled(run, "-- pass 2 of 4:\r\nEnter next, b back,\r\nq quit, ? keys --\r\x1b[2A"))
+        << run.shown();
     Screen now(wiring.width);
     now.apply(run.shown().substr(0, beforeResize));
     now.resize(narrow);
@@ -228,11 +232,13 @@ TEST(StepResize, DrawsThePromptAgainAtTheNewWidth)
     EXPECT_EQ(now.notUnderstood, "");
     Screen before(wiring.width);
     before.apply(sentBeforeRow(plain.shown, true, 2));
-    ASSERT_EQ(now.rows().size(), before.rows().size()) << now.text();
-    for (std::size_t r = 0; r + 1 < now.rows().size(); ++r) {
+    ASSERT_EQ(now.rows().size(), before.rows().size() + 2) << now.text();
+    const std::size_t promptRow = before.rows().size() - 1;
+    for (std::size_t r = 0; r < promptRow; ++r) {
         EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
     }
-    EXPECT_EQ(now.rows().back(), cut);
+    EXPECT_EQ(promptFrom(now, promptRow, narrow),
+              "-- pass 2 of 4: Enter next, b back, q quit, ? keys --");
 
     run.type("q");
     const Ending ended = run.finish();
@@ -396,5 +402,93 @@ TEST_P(ContinuedTest, TakesItsSettingsUpAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, ContinuedTest, testing::ValuesIn(lessons), cases::ByName());
+
+// Every prompt of every lesson at a window of 40 to 200 columns: whole, in
+// lines that each fit with a column to spare, broken only between words,
+// the pass on its first line; and the rows above it those of the plain run.
+struct Prompt : cases::Named {
+    const char* option;
+    std::string typed;
+    int pass; // the pass whose row is to come
+    std::string whole;
+};
+
+const Prompt prompts[] = {
+    {{"Step"}, "--step", "", 1, "-- pass 1 of 4: Enter next, b back, q quit, ? keys --"},
+    {{"StepTyped"}, "--step", "3", 1, "-- pass 1 of 4: to pass 3, Enter goes there --"},
+    {{"StepKeys"},
+     "--step",
+     "\r?",
+     2,
+     "-- pass 2 of 4: Enter Space n Right: next; b p Left: back; g Home: start; G End Ctrl-D: "
+     "all; 7 Enter: pass 7; q: quit --"},
+    {{"Play"},
+     "--play=60",
+     "",
+     1,
+     "-- pass 1 of 4: playing, a row every 60 s; Space pauses, + faster, - slower, q quit, ? keys "
+     "--"},
+    {{"PlayPaused"},
+     "--play=60",
+     " ++",
+     1,
+     "-- pass 1 of 4: paused, a row every 15 s; Space plays, + faster, - slower, q quit, ? keys "
+     "--"},
+    {{"PlayKeys"},
+     "--play=60",
+     "?",
+     1,
+     "-- pass 1 of 4: Enter Space n Right: next; b p Left: back; g Home: start; G End Ctrl-D: "
+     "all; 7 Enter: pass 7; Space: pause or play; + -: faster, slower; q: quit --"},
+    {{"Quiz"}, "--quiz", "", 1, "pass 1: the key is 1 (a[1]); where does it land? j = "},
+    {{"QuizTyped"}, "--quiz", "12", 1, "pass 1: the key is 1 (a[1]); where does it land? j = 12"},
+    {{"QuizRight"},
+     "--quiz",
+     "1\r",
+     2,
+     "right -- pass 2: the key is 3 (a[2]); where does it land? j = "},
+    {{"QuizHint"},
+     "--quiz",
+     "1\r2\r",
+     2,
+     "pass 2: not 2: 3 is greater than a[1] = 1, so it moves on past it; j = "},
+    {{"QuizKeys"},
+     "--quiz",
+     "?",
+     1,
+     "-- pass 1: the slot j where the key lands, then Enter; Backspace mends it; Ctrl-D: the "
+     "rest; q: quit --"},
+};
+
+class PromptFitsTest : public testing::TestWithParam<std::tuple<Prompt, int>> {};
+
+TEST_P(PromptFitsTest, IsWholeInLinesThatFit)
+{
+    const auto& [prompt, columns] = GetParam();
+    const Wiring wiring = terminalWide(columns);
+    const Ending plain = plainRun(fiveNumbers, wiring);
+    TerminalSession run(traceBinary, with(prompt.option, fiveNumbers), wiring);
+    const bool quiz = std::string(prompt.option) == "--quiz";
+    ASSERT_TRUE(awaitSettled(run, quiz ? "pass 1: the key" : promptFor(1))) << run.shown();
+    run.type(prompt.typed);
+    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    expectScreenBefore(run, prompt.pass, plain, wiring, prompt.whole);
+    const Screen now = screenOf(run.shown(), columns);
+    const std::size_t promptRow =
+        screenOf(sentBeforeRow(plain.shown, true, prompt.pass), columns).rows().size() - 1;
+    EXPECT_EQ(promptFrom(now, promptRow, columns), prompt.whole);
+    const std::string first = now.rows()[promptRow];
+    EXPECT_NE(first.find("pass " + std::to_string(prompt.pass)), std::string::npos) << first;
+    run.type("q");
+    EXPECT_EQ(run.finish().status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PromptFitsTest,
+                         testing::Combine(testing::ValuesIn(prompts),
+                                          testing::Values(40, 60, 80, 200)),
+                         [](const auto& row) {
+                             return std::string(std::get<0>(row.param).name) + "At" +
+                                    std::to_string(std::get<1>(row.param));
+                         });
 
 } // namespace

@@ -79,20 +79,36 @@ inline Ending plainRun(const std::vector<std::string>& args, const Wiring& wirin
     return plain;
 }
 
+// The prompt that stands on the screen from row `from` on, its lines joined
+// by blanks; each line must fit the width with a column to spare.
+inline std::string promptFrom(const Screen& screen, std::size_t from, int width)
+{
+    std::string prompt;
+    for (std::size_t r = from; r < screen.rows().size(); ++r) {
+        const std::string& line = screen.rows()[r];
+        EXPECT_LT(line.size(), static_cast<std::size_t>(width)) << "prompt line " << line;
+        prompt += (r > from ? " " : "") + line;
+    }
+    return prompt;
+}
+
 // The screen now: what the run without the lesson shows up to the row of
-// pass `pass`, and the prompt, beginning with `wanted`, in its place.
+// pass `pass`, and the prompt, beginning with `wanted`, in its place, in as
+// many lines as the width takes.
 inline void expectScreenBefore(const TerminalSession& run, int pass, const Ending& plain,
                                const Wiring& wiring, const std::string& wanted)
 {
     const Screen now = screenOf(run.shown(), wiring.width);
     const Screen before =
         screenOf(sentBeforeRow(plain.shown, wiring.outputToTerminal, pass), wiring.width);
-    ASSERT_EQ(now.rows().size(), before.rows().size()) << now.text();
-    for (std::size_t r = 0; r + 1 < now.rows().size(); ++r) {
+    ASSERT_GE(now.rows().size(), before.rows().size()) << now.text();
+    const std::size_t promptRow = before.rows().size() - 1;
+    for (std::size_t r = 0; r < promptRow; ++r) {
         EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
     }
     EXPECT_EQ(before.rows().back(), "");
-    EXPECT_EQ(now.rows().back().rfind(wanted, 0), 0U) << now.rows().back();
+    const std::string prompt = promptFrom(now, promptRow, wiring.width);
+    EXPECT_EQ(prompt.rfind(wanted, 0), 0U) << prompt;
 }
 
 // Waits until the terminal has been sent text and then nothing for a

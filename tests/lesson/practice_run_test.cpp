@@ -520,21 +520,22 @@ TEST(PracticeResize, DrawsThePromptAndTheHintAgainAtTheNewWidth)
 
     constexpr int narrow = 30;
     run.resize(narrow);
-    const std::string cutHint = hint.substr(0, narrow - 1);
-    ASSERT_TRUE(run.readUntil(cutHint + "\x1b[A")) << run.shown();
-    EXPECT_TRUE(run.settled(200, 15000)) << run.shown();
+    // Each laid out again in lines of at most 29 columns, broken between
+    // words, and the cursor back at the prompt's first line.
+    ASSERT_TRUE(awaitSettled(run, "so it passes it\r\x1b[4A")) << run.shown();
     Screen now(wiring.width);
     now.apply(run.shown().substr(0, beforeResize));
     now.resize(narrow);
     now.apply(run.shown().substr(beforeResize));
     EXPECT_EQ(now.notUnderstood, "");
     const Screen before = screenOf(sentBeforeRow(plain.shown, true, 2), wiring.width);
-    ASSERT_EQ(now.rows().size(), before.rows().size() + 1) << now.text();
-    for (std::size_t r = 0; r + 1 < before.rows().size(); ++r) {
+    ASSERT_EQ(now.rows().size(), before.rows().size() + 4) << now.text();
+    const std::size_t promptRow = before.rows().size() - 1;
+    for (std::size_t r = 0; r < promptRow; ++r) {
         EXPECT_EQ(now.rows()[r], before.rows()[r]) << "row " << r;
     }
-    EXPECT_EQ(now.rows()[before.rows().size() - 1], prompt.substr(0, narrow - 1));
-    EXPECT_EQ(now.rows().back(), cutHint);
+    EXPECT_EQ(now.rows()[promptRow + 3], "3 is greater than a[1] = 1,");
+    EXPECT_EQ(promptFrom(now, promptRow, narrow), prompt + " " + hint);
 
     run.type("h\rh\rhhhh");
     const Ending practised = run.finish();

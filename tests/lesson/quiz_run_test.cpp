@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
         Answers{{"KeysLine"},
                 fiveNumbers,
                 "?1\r1\r2\r0\r",
-                "-- the slot j where the key lands, then Enter; Backspace mends it; Ctrl-D: the "
-                "rest; q: quit --",
+                "-- pass 1: the slot j where the key lands, then Enter; Backspace mends it; "
+                "Ctrl-D: the rest; q: quit --",
                 "You placed 4 of 4 keys at the first try and 0 at the second."},
         // 4 1 3 2 5 into ascending order: the keys land at 0, 1, 1 and 4.
         Answers{{"AscendingWords"},
@@ -232,7 +232,7 @@ TEST(Quiz, AsksBeforeEachRow)
     run.type("1\r");
     expectWaitingBefore(run, 2, plain, wiring, "right -- pass 2: the key is 3 (a[2])");
     run.type("2\r");
-    expectWaitingBefore(run, 2, plain, wiring, "not 2: 3 is greater than a[1] = 1");
+    expectWaitingBefore(run, 2, plain, wiring, "pass 2: not 2: 3 is greater than a[1] = 1");
     run.type("2\r");
     expectWaitingBefore(run, 3, plain, wiring, "no: it lands at j = 1 -- pass 3");
     run.type("q");

@@ -562,7 +562,8 @@ TEST_F(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
         EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(2));
 
         pane.resize(30);
-        ASSERT_TRUE(pane.waitFor("-- pass 2 of 4: Enter next, b\n")) << pane.capture();
+        ASSERT_TRUE(pane.waitFor("-- pass 2 of 4: Enter next,\nb back, q quit, ? keys --"))
+            << pane.capture();
         pane.resize(100);
         ASSERT_TRUE(pane.waitFor("q quit, ? keys --")) << pane.capture();
         EXPECT_EQ(asCaptured(pane.capture(true)), waitingBefore(2));
@@ -602,7 +603,8 @@ TEST_F(StepInTmux, QuizLeavesThePlainPaneAndTheScore)
         pane.press("1 Enter");
         ASSERT_TRUE(pane.waitFor("right -- pass 2")) << pane.capture();
         pane.press("2 Enter");
-        ASSERT_TRUE(pane.waitFor("not 2: 3 is greater than a[1] = 1, so it moves on past it; j ="))
+        ASSERT_TRUE(
+            pane.waitFor("pass 2: not 2: 3 is greater than a[1] = 1, so it moves on past it; j ="))
             << pane.capture();
         pane.press("1 Enter");
         ASSERT_TRUE(pane.waitFor("right -- pass 3")) << pane.capture();
@@ -648,14 +650,8 @@ std::vector<std::string> rowsOf(const std::string& captured)
 // A practice in a real terminal, its prompt on the window's last line: the
 // hint under it scrolls the window, taking it off again leaves no line
 // behind, and the pane ends as the plain run's with the score.
-TEST(StepInTmux, PracticeAtTheFootOfTheWindow)
+TEST_F(StepInTmux, PracticeAtTheFootOfTheWindow)
 {
-    if (std::system("command -v tmux >/dev/null 2>&1") != 0) {
-        if (inContinuousIntegration()) {
-            FAIL() << "tmux is not installed";
-        }
-        GTEST_SKIP() << "tmux is not installed";
-    }
     const std::vector<std::string> numbers{"--color=never", "4", "1", "3", "2", "5"};
     const Outcome plain = runProgram(traceBinary, {numbers});
     ASSERT_EQ(plain.exitStatus, 0);
