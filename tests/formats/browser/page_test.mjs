@@ -932,14 +932,20 @@ const groups = {
   },
 
   Load: {
-    "a page of 1,000 numbers loads in a fifth of the time of one laying out every row": async () => {
+    "a page of 1,000 numbers loads in a fifth of the time of the page laying out every row": async () => {
       const next = random(1000);
       const numbers = Array.from({ length: 1000 }, () => next(20000) - 10000);
       const file = pageFile(numbers);
-      // The page as it was written before its rows were hidden in the
-      // markup: every row laid out, then hidden by the script.
+      // The page as it was before its rows were hidden in the markup: every
+      // row laid out, then hidden by the script, in a table laid out as it
+      // was then (its borders collapsed, in the page's type, no column
+      // kept at the left). A build of the page before opened in 1,013 to
+      // 1,232 ms on two CPUs, this copy in 1,102 to 1,360 ms.
       const everyRow = file.replace(/\.html$/, "-every-row.html");
-      fs.writeFileSync(everyRow, fs.readFileSync(file, "utf8").replace(/ hidden(?=[ >])/g, ""));
+      const asBefore = "#passes { border-collapse: collapse; font-size: 1.25rem; width: auto; } " +
+        "#passes tr > :nth-child(-n+4) { position: static; }</style>";
+      fs.writeFileSync(everyRow, fs.readFileSync(file, "utf8").replace(/ hidden(?=[ >])/g, "")
+        .replace("</style>", asBefore));
       const tab = await browser.newPage();
       await tab.setViewport({ width: 1280, height: 720 });
       // From the start of the navigation to the first frame after the load.
@@ -953,14 +959,14 @@ const groups = {
         assert.deepEqual(ids, ["pass-0"], `${name} opens at the start row`);
         return ms;
       };
-      // In turn, five of each; the quickest of each, which the rest of the
-      // machine disturbed least.
+      // In turn, five of each, and the median of each.
       const times = { now: [], before: [] };
       for (let run = 0; run < 5; run++) {
         times.before.push(await loaded(everyRow));
         times.now.push(await loaded(file));
       }
-      const [now, before] = [Math.min(...times.now), Math.min(...times.before)];
+      const median = (list) => [...list].sort((a, b) => a - b)[2];
+      const [now, before] = [median(times.now), median(times.before)];
       console.log(`# 1,000 numbers: ${now.toFixed(0)} ms against ${before.toFixed(0)} ms ` +
         `(runs ${times.now.map(Math.round)} and ${times.before.map(Math.round)})`);
       assert.ok(now * 5 <= before, `${now} ms is more than a fifth of ${before} ms`);
