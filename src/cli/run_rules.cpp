@@ -90,12 +90,13 @@ constexpr RunRule rules[] = {
      "--compare or --doubling, whose table it writes for a spreadsheet (see --help)",
      {}},
     // A variant's passes are written by the text table, the lessons but
-    // --practice, -q and the JSON document; the rest draw the shift sort's.
+    // --practice, -q, the picture and the JSON document; the rest draw the
+    // shift sort's.
     {{otherVariant},
-     {practice, explain, svg, markdown, latex, html, worksheet, answers},
+     {practice, explain, markdown, latex, html, worksheet, answers},
      RuleForm::together,
      "{b} follows the shift sort alone; a variant's passes go to the text table, --step, "
-     "--play, --quiz, -q or --format=json",
+     "--play, --quiz, -q, --svg or --format=json",
      notDoubling},
     {{input},
      {ownKeys},

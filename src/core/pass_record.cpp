@@ -226,7 +226,12 @@ HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
         words.add("Answers: ");
     }
     words.addKeys(record);
-    words.add(" sorted into ");
+    words.add(" sorted ");
+    if (record.variant != Variant::shift) {
+        words.add(variantPhrase(record.variant));
+        words.add(" ");
+    }
+    words.add("into ");
     words.add(orderWord(record.order));
     words.add(" order: ");
     words.addCount(record.compares, "compare", "compares");
@@ -242,6 +247,10 @@ HeadingWords HeadingWords::titleOf(const PassRecord& record)
     HeadingWords words;
     words.add("Insertion sort of ");
     words.addKeys(record);
+    if (record.variant != Variant::shift) {
+        words.add(" ");
+        words.add(variantPhrase(record.variant));
+    }
     words.add(" into ");
     words.add(orderWord(record.order));
     words.add(" order, pass by pass");

@@ -112,11 +112,12 @@ public:
     // The heading of a sheet, in the words of the record's order. A trace's
     // is the picture's: "12 numbers sorted into descending order: 45 compares, 43 swaps, 35
     // inversions"; the answers' is the same after "Answers: "; a worksheet's says what to do and
-    // holds no figure that gives an answer away.
+    // holds no figure that gives an answer away. Another variant than shift is named after
+    // "sorted": "12 numbers sorted by Shell sort into descending order: ...".
     static HeadingWords of(const PassRecord& record, Sheet sheet);
 
     // The title of a picture or a page: "Insertion sort of 12 numbers into
-    // descending order, pass by pass".
+    // descending order, pass by pass", the variant named as in the heading.
     static HeadingWords titleOf(const PassRecord& record);
 
     // The count of the record's keys: "12 numbers", "1 letter".

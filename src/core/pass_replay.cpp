@@ -115,5 +115,14 @@ Cell RowReplay::cell(int k, Sheet sheet) const
     if (sheet == Sheet::Worksheet) {
         return {CellLook::Blank, KeyText{}};
     }
-    return {cellLook(shownPass(), k), keyAt(k)};
+    const Pass& p = shownPass();
+    if (p.kind == PassKind::sentinel) {
+        // The first key of the order at 0, and every key it passed, which
+        // came from the slot to its left.
+        const CellLook look = k == 0                             ? CellLook::Key
+                              : record_.sentinelFrom[k] == k - 1 ? CellLook::Moved
+                                                                 : CellLook::Still;
+        return {look, keyAt(k)};
+    }
+    return {cellLook(p, k), keyAt(k)};
 }

@@ -70,7 +70,8 @@ public:
     // The text of key k of that list, with the tag that moved with it.
     [[nodiscard]] KeyText keyAt(int k) const;
     // Cell k of the row, as the sheet shows it: blank on a worksheet's pass
-    // rows, else as it looks in the row of pass().
+    // rows, else as it looks in the row of pass(); in the sentinel pass's,
+    // the key at 0 and moved every key that came from the slot to its left.
     [[nodiscard]] Cell cell(int k, Sheet sheet) const;
 
 private:

@@ -144,6 +144,23 @@ const char* variantName(Variant variant)
     return "shell";
 }
 
+const char* variantPhrase(Variant variant)
+{
+    switch (variant) {
+    case Variant::shift:
+        return "by shifts";
+    case Variant::exchange:
+        return "by exchanges";
+    case Variant::binary:
+        return "by binary insertion";
+    case Variant::sentinel:
+        return "with a sentinel";
+    case Variant::shell:
+        break;
+    }
+    return "by Shell sort";
+}
+
 bool variantNamed(const char* name, Variant& variant)
 {
     for (const Variant v : allVariants) {

@@ -36,6 +36,10 @@ constexpr int variantCount = 5;
 // The variant's name, as --variant takes it.
 const char* variantName(Variant variant);
 
+// How a heading says which variant sorted: "by exchanges", "by binary
+// insertion", "with a sentinel", "by Shell sort"; for shift, "by shifts".
+const char* variantPhrase(Variant variant);
+
 // The variant called name; false when no variant is.
 bool variantNamed(const char* name, Variant& variant);
 

@@ -121,10 +121,13 @@ void markupLine(const char* markup)
 // pixels. Each x is the right end of a column, where its text is aligned.
 class Layout {
 public:
+    // Shell sort's table has the column h, the gap, before i.
     explicit Layout(const PassRecord& record)
-        : N_(record.N), widths_(tableWidths(record.start, record.N, record.keys, record.tags))
+        : N_(record.N), passes_(record.passCount),
+          widths_(tableWidths(record.start, record.N, record.keys, record.tags))
     {
-        iEnd_ = widths_.index;
+        hEnd_ = record.variant == Variant::shell ? widths_.index : -1;
+        iEnd_ = hEnd_ + 1 + widths_.index;
         jEnd_ = iEnd_ + 1 + widths_.index;
         comparesEnd_ = jEnd_ + 2 + widths_.compares;
         swapsEnd_ = comparesEnd_ + 2 + widths_.swaps;
@@ -133,6 +136,14 @@ public:
         cellWidth_ = widths_.value + 2;
     }
 
+    [[nodiscard]] bool hasGap() const
+    {
+        return hEnd_ >= 0;
+    }
+    [[nodiscard]] long long hX() const
+    {
+        return columnX(hEnd_);
+    }
     [[nodiscard]] long long iX() const
     {
         return columnX(iEnd_);
@@ -160,8 +171,8 @@ public:
         return columnX(bar_) + charWidth / 2;
     }
 
-    // Row 0 is the header row, 1 the start row, 1 + i the row of pass i,
-    // N + 1 the totals row.
+    // Row 0 is the header row, 1 the start row, 1 + k the row of the
+    // record's pass k (pass i, for shift), passCount + 2 the totals row.
     [[nodiscard]] static long long rowTop(int row)
     {
         return tableTop + static_cast<long long>(row) * rowHeight;
@@ -170,9 +181,13 @@ public:
     {
         return rowTop(row) + baseline;
     }
+    [[nodiscard]] int totalsRow() const
+    {
+        return passes_ + 2;
+    }
     [[nodiscard]] long long tableBottom() const
     {
-        return rowTop(N_ + 2);
+        return rowTop(passes_ + 3);
     }
     [[nodiscard]] long long tableRight() const
     {
@@ -196,7 +211,9 @@ private:
     }
 
     int N_;
+    int passes_;
     TableWidths widths_;
+    int hEnd_ = -1;
     int iEnd_ = 0;
     int jEnd_ = 0;
     int comparesEnd_ = 0;
@@ -223,10 +240,30 @@ void writeStyle()
     markupLine("</style>");
 }
 
+// How the description names the sort.
+const char* sortWords(Variant variant)
+{
+    switch (variant) {
+    case Variant::shift:
+        return "an insertion sort";
+    case Variant::exchange:
+        return "an insertion sort by exchanges of neighbours";
+    case Variant::binary:
+        return "a binary insertion sort";
+    case Variant::sentinel:
+        return "an insertion sort with a sentinel pass first";
+    case Variant::shell:
+        break;
+    }
+    return "Shell sort, insertion over the gaps h of its column h,";
+}
+
 void writeDescription(const PassRecord& record)
 {
     const int N = record.N;
-    writeText("<desc>The pass table of an insertion sort into ");
+    writeText("<desc>The pass table of ");
+    writeText(sortWords(record.variant));
+    writeText(" into ");
     writeText(orderWord(record.order));
     writeText(" order of ");
     for (int k = 0; k < N; ++k) {
@@ -250,10 +287,12 @@ void writeDescription(const PassRecord& record)
     endLine();
 }
 
-// The legend: what the looks mean, each word in the look it names.
+// The legend: what the looks mean, each word in the look it names; a
+// variant's lead says what its pass does.
 constexpr PlainText legendLeadText = legendLead;
 constexpr PlainText legendKey = "key";
 constexpr PlainText legendMovedText = legendMoved;
+constexpr PlainText legendGapMoved = "moved h places right";
 constexpr PlainText legendStillText = legendStill;
 constexpr PlainText legendGap = ", ";
 
@@ -262,9 +301,38 @@ constexpr int length(PlainText text)
     return static_cast<int>(std::char_traits<char>::length(text.text()));
 }
 
-constexpr int legendColumns()
+constexpr PlainText exchangeLead =
+    "Pass i exchanges a[i] with each neighbour it goes before, down to a[j]: ";
+constexpr PlainText binaryLead = "Pass i finds a[j] for a[i] by binary search: ";
+constexpr PlainText sentinelLead =
+    "Pass s brings the first key to a[0], pass i inserts a[i] at a[j]: ";
+constexpr PlainText shellLead = "At gap h, pass i inserts a[i] at a[j]: ";
+
+PlainText legendLeadOf(Variant variant)
 {
-    return length(legendLeadText) + length(legendKey) + length(legendMovedText) +
+    switch (variant) {
+    case Variant::shift:
+        return legendLeadText;
+    case Variant::exchange:
+        return exchangeLead;
+    case Variant::binary:
+        return binaryLead;
+    case Variant::sentinel:
+        return sentinelLead;
+    case Variant::shell:
+        break;
+    }
+    return shellLead;
+}
+
+PlainText legendMovedOf(Variant variant)
+{
+    return variant == Variant::shell ? legendGapMoved : legendMovedText;
+}
+
+int legendColumns(Variant variant)
+{
+    return length(legendLeadOf(variant)) + length(legendKey) + length(legendMovedOf(variant)) +
            length(legendStillText) + 2 * length(legendGap);
 }
 
@@ -277,13 +345,13 @@ void writeTspan(PlainText look, PlainText words)
     writeText("</tspan>");
 }
 
-void writeLegend()
+void writeLegend(Variant variant)
 {
     openText(margin, margin + rowHeight + baseline, "legend");
-    writeText(legendLeadText.text());
+    writeText(legendLeadOf(variant).text());
     writeTspan("legend-key", legendKey);
     writeText(legendGap.text());
-    writeTspan("legend-moved", legendMovedText);
+    writeTspan("legend-moved", legendMovedOf(variant));
     writeText(legendGap.text());
     writeTspan("legend-still", legendStillText);
     writeText("</text>");
@@ -312,12 +380,19 @@ PlainText lookClass(CellLook look)
 void writeRow(const Layout& layout, const RowReplay& replay, int N)
 {
     const Pass& p = replay.shownPass();
-    const long long y = Layout::baselineY(1 + p.i);
-    if (p.i == 0) {
+    const long long y = Layout::baselineY(1 + replay.pass());
+    if (replay.pass() == 0) {
         markupLine("<g class=\"start-row\">");
     } else {
         markupLine("<g class=\"pass-row\">");
-        textLine(layout.iX(), y, "index", p.i);
+        if (layout.hasGap()) {
+            textLine(layout.hX(), y, "index", p.h);
+        }
+        if (p.kind == PassKind::sentinel) {
+            textLine(layout.iX(), y, "index", "s");
+        } else {
+            textLine(layout.iX(), y, "index", p.i);
+        }
         textLine(layout.jX(), y, "index", p.j);
         textLine(layout.comparesX(), y, "count", p.compares);
         textLine(layout.swapsX(), y, "count", p.swaps);
@@ -341,7 +416,7 @@ bool writePassSvg(const PassRecord& record)
     // Fixed words and decimal integers alone: no markup.
     const HeadingWords heading = HeadingWords::of(record, Sheet::None);
     const auto headingColumns = static_cast<int>(heading.length());
-    const long long width = layout.width(std::max(headingColumns, legendColumns()));
+    const long long width = layout.width(std::max(headingColumns, legendColumns(record.variant)));
     const long long height = layout.height();
 
     beginDocument();
@@ -369,18 +444,21 @@ bool writePassSvg(const PassRecord& record)
     writeBytes(heading.text(), heading.length());
     writeText("</text>");
     endLine();
-    writeLegend();
+    writeLegend(record.variant);
 
     // The rules: under the header row, above the totals, and the bar.
     const long long left = margin;
     const long long right = layout.tableRight();
     rectLine(left, Layout::rowTop(1), right - left, 1, "#000000");
-    rectLine(left, Layout::rowTop(N + 1), right - left, 1, "#000000");
+    rectLine(left, Layout::rowTop(layout.totalsRow()), right - left, 1, "#000000");
     rectLine(
         layout.barX(), Layout::rowTop(0), 1, layout.tableBottom() - Layout::rowTop(0), "#000000");
 
     markupLine("<g class=\"header-row\">");
     const long long headerY = Layout::baselineY(0);
+    if (layout.hasGap()) {
+        textLine(layout.hX(), headerY, "label", "h");
+    }
     textLine(layout.iX(), headerY, "label", "i");
     textLine(layout.jX(), headerY, "label", "j");
     textLine(layout.comparesX(), headerY, "label", "compares");
@@ -392,14 +470,15 @@ bool writePassSvg(const PassRecord& record)
 
     RowReplay replay(record);
     writeRow(layout, replay, N);
-    for (int i = 1; i < N && !outputLost(); ++i) {
+    for (int k = 1; k <= record.passCount && !outputLost(); ++k) {
         replay.forward();
         writeRow(layout, replay, N);
     }
 
     markupLine("<g class=\"totals-row\">");
-    textLine(layout.comparesX(), Layout::baselineY(N + 1), "total", record.compares);
-    textLine(layout.swapsX(), Layout::baselineY(N + 1), "total", record.swaps);
+    const long long totalsY = Layout::baselineY(layout.totalsRow());
+    textLine(layout.comparesX(), totalsY, "total", record.compares);
+    textLine(layout.swapsX(), totalsY, "total", record.swaps);
     markupLine("</g>");
     markupLine("</svg>");
     endDocument();

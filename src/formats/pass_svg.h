@@ -11,7 +11,10 @@
 // - a heading: how many numbers, the compares and swaps of their sort and
 //   the inversions of the input, as in "12 numbers sorted into descending
 //   order: 45 compares, 43 swaps, 35 inversions", and a line saying what the
-//   looks mean;
+//   looks mean; another variant than shift is named in the heading ("sorted
+//   by Shell sort into ..."), its legend says what its pass does, Shell
+//   sort's table has the column h and the sentinel pass a row "s" of its
+//   own, as in the text table;
 // - the table in a monospace font, in the character columns of the text
 //   table: a <g class="header-row">, a <g class="start-row">, one
 //   <g class="pass-row"> for each pass and a <g class="totals-row">, in that

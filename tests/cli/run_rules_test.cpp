@@ -84,16 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantsTableTaggedOrQuiet"}, {variant, otherVariant, tags, quiet}, ""},
         Choices{{"AVariantsJson"}, {variant, otherVariant, json}, ""},
         Choices{{"ShiftGoesWithThePicture"}, {variant, svg}, ""},
+        Choices{{"AVariantAsAPicture"}, {variant, otherVariant, svg}, ""},
+        Choices{{"AVariantAsAPage"},
+                {variant, otherVariant, html},
+                "--variant and --format=html do not go together: --format=html follows the shift "
+                "sort alone; a variant's passes go to the text table, --step, --play, --quiz, -q, "
+                "--svg or --format=json"},
         Choices{
-            {"AVariantAsAPicture"},
-            {variant, otherVariant, svg},
-            "--variant and --svg do not go together: --svg follows the shift sort alone; a "
-            "variant's passes go to the text table, --step, --play, --quiz, -q or --format=json"},
-        Choices{{"AVariantExplained"},
-                {variant, otherVariant, explain},
-                "--variant and --explain do not go together: --explain follows the shift sort "
-                "alone; a variant's passes go to the text table, --step, --play, --quiz, -q or "
-                "--format=json"},
+            {"AVariantExplained"},
+            {variant, otherVariant, explain},
+            "--variant and --explain do not go together: --explain follows the shift sort "
+            "alone; a variant's passes go to the text table, --step, --play, --quiz, -q, --svg or "
+            "--format=json"},
         Choices{{"AVariantQuizzed"}, {variant, otherVariant, quiz}, ""},
         Choices{{"AVariantAtALessonsPace"}, {variant, otherVariant, step, tags}, ""},
         Choices{{"AVariantPlayed"}, {variant, otherVariant, play}, ""},
@@ -138,11 +140,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {practice, explain},
                 "--explain and --practice do not go together: --practice asks before each row "
                 "what --explain would tell"},
-        Choices{{"APracticeOfAVariant"},
-                {practice, variant, otherVariant},
-                "--variant and --practice do not go together: --practice follows the shift sort "
-                "alone; a variant's passes go to the text table, --step, --play, --quiz, -q or "
-                "--format=json"},
+        Choices{
+            {"APracticeOfAVariant"},
+            {practice, variant, otherVariant},
+            "--variant and --practice do not go together: --practice follows the shift sort "
+            "alone; a variant's passes go to the text table, --step, --play, --quiz, -q, --svg or "
+            "--format=json"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},
                 "--log goes with --practice, whose decisions it writes (see --help)"},

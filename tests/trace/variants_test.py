@@ -398,6 +398,39 @@ class VariantCompare(unittest.TestCase):
         self.assertEqual(run("--compare", stdin=b"3, 1, 2, 2\n"), run("--compare", "3", "1", "2", "2"))
 
 
+class VariantPicture(unittest.TestCase):
+    """--svg of each variant: its rows are the text table's, cell by cell and look by look."""
+
+    def test_rows_are_the_text_tables(self):
+        for variant in VARIANTS:
+            for order in ORDERS:
+                for numbers in lists()[:30]:
+                    with self.subTest(variant=variant, order=order, numbers=numbers):
+                        self.check(variant, order, numbers)
+
+    def check(self, variant, order, numbers):
+        args = [f"--variant={variant}", f"--{order}", "--tags", "--", *map(str, numbers)]
+        root = ET.fromstring(ok("--svg", *args))
+        _, header, rows, totals = read_table(ok("--color=never", *args))
+        groups = {}
+        for group in root.findall(SVG + "g"):
+            groups.setdefault(group.get("class"), []).append(
+                [(t.text, t.get("class")) for t in group.findall(SVG + "text")]
+            )
+        labels = [text for text, _ in groups["header-row"][0]]
+        self.assertEqual(labels[: len(header)], header)
+        self.assertEqual(len(groups.get("pass-row", [])), len(rows))
+        for drawn, (left, cells) in zip(groups.get("pass-row", []), rows):
+            self.assertEqual([text for text, _ in drawn[: len(left)]], left)
+            self.assertEqual(drawn[len(left) :], [(text, look) for text, look in cells])
+        self.assertEqual([text for text, _ in groups["totals-row"][0]], totals)
+        heading = next(t.text for t in root.iter(SVG + "text") if t.get("class") == "heading")
+        phrase = {"shift": "sorted into", "exchange": "sorted by exchanges into",
+                  "binary": "sorted by binary insertion into",
+                  "sentinel": "sorted with a sentinel into", "shell": "sorted by Shell sort into"}
+        self.assertIn(phrase[variant], heading)
+
+
 DOUBLINGS = [
     ["--doubling=800", "--input=random", "--seed", "42"],
     ["--doubling=300", "--input=few=3", "-n", "5", "--seed", "9", "--ascending"],
@@ -520,7 +553,7 @@ class VariantRefusals(unittest.TestCase):
             self.assertIn("shift, exchange, binary, sentinel or shell", err)
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
-        for other in ("--svg", "--format=markdown", "--format=latex", "--format=html",
+        for other in ("--format=markdown", "--format=latex", "--format=html",
                       "--worksheet", "--answers", "--practice", "--explain"):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
