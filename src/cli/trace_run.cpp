@@ -3,6 +3,7 @@
 #include "cli/practice_run.h"
 #include "cli/run_rules.h"
 
+#include "common/one_at_a_time.h"
 #include "common/output.h"
 #include "core/inversions.h"
 #include "core/keys.h"
@@ -34,6 +35,12 @@
 namespace {
 
 const char* const program = "insertion-sort-trace";
+
+// The lists a run works in beside its keys, whatever N.
+struct RunLists {
+    int scratch[2 * maxNumbers];
+    int tags[maxNumbers];
+};
 
 // What the keys are called in messages.
 const char* keysWord(KeyStyle keys)
@@ -453,15 +460,13 @@ int runTrace(TraceOptions& options)
     int* const a = list.values;
     const int N = list.count;
     // A copy of the numbers and the room to merge it, so that counting the
-    // inversions leaves the list for the sort untouched; static, so that a
-    // long list needs no more stack than a short one.
-    static int scratch[2 * maxNumbers];
-    const long long inversions = countInversions(a, N, scratch, options.order);
-    // With --tags, one a position, moved with the keys.
-    static int tagsOf[maxNumbers];
-    int* const tags = options.keys.tagged ? tagsOf : nullptr;
+    // inversions leaves the list for the sort untouched, and with --tags the
+    // tags, one a position, moved with the keys.
+    const OneAtATime<RunLists> lists = OneAtATime<RunLists>::take();
+    const long long inversions = countInversions(a, N, lists->scratch, options.order);
+    int* const tags = options.keys.tagged ? lists->tags : nullptr;
     if (tags != nullptr) {
-        tagKeys(a, N, tags, scratch);
+        tagKeys(a, N, tags, lists->scratch);
     }
     if (mode == RunMode::compare) {
         return writeComparison(a, N, inversions, options);

@@ -1,7 +1,6 @@
 #include "core/pass_record.h"
 
 #include "common/decimal.h"
-#include "common/run_limits.h"
 #include "core/insertion_sort.h"
 #include "core/pass_replay.h"
 
@@ -11,40 +10,6 @@
 #include <numeric>
 
 namespace {
-
-// The record's own copies of the list as given and of its tags, and its
-// passes; in static storage, so that a run's stack stays small whatever N.
-int* startStorage()
-{
-    static int start[maxNumbers];
-    return start;
-}
-
-int* startTagStorage()
-{
-    static int tags[maxNumbers];
-    return tags;
-}
-
-// The most passes a sort of maxNumbers keys makes, Shell sort's, and a
-// pass 0 that none of them is.
-Pass* passStorage()
-{
-    static Pass passes[passCount(Variant::shell, maxNumbers) + 1];
-    return passes;
-}
-
-int* placeStorage()
-{
-    static int places[maxNumbers];
-    return places;
-}
-
-int* sentinelStorage()
-{
-    static int from[maxNumbers];
-    return from;
-}
 
 // Whether each run of equal keys in the sorted a[0..N-1] holds its input
 // places in rising order.
@@ -72,9 +37,11 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
     if (N < 1 || N > maxNumbers) {
         return record;
     }
-    int* const start = startStorage();
-    Pass* const passes = passStorage();
-    int* const places = placeStorage();
+    record.memory = OneAtATime<RecordMemory>::take();
+    RecordMemory& memory = *record.memory;
+    int* const start = memory.start;
+    Pass* const passes = memory.passes;
+    int* const places = memory.places;
     std::copy(a, a + N, start);
     std::iota(places, places + N, 0);
     passes[0] = Pass{0, 0, 0, 0, 1, PassKind::insert};
@@ -85,19 +52,18 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
         record.compares += p.compares;
         record.swaps += p.swaps;
         if (p.kind == PassKind::sentinel) {
-            std::copy(places, places + N, sentinelStorage());
-            record.sentinelFrom = sentinelStorage();
+            std::copy(places, places + N, memory.sentinelFrom);
+            record.sentinelFrom = memory.sentinelFrom;
         }
     }
     if (tags != nullptr) {
         // The tags as the passes left their keys: each from its key's place
         // in the input.
-        int* const given = startTagStorage();
-        std::copy(tags, tags + N, given);
+        std::copy(tags, tags + N, memory.tags);
         for (int k = 0; k < N; ++k) {
-            tags[k] = given[places[k]];
+            tags[k] = memory.tags[places[k]];
         }
-        record.tags = given;
+        record.tags = memory.tags;
     }
     record.start = start;
     record.passes = passes;

@@ -4,9 +4,10 @@
 // renders: what each pass did, with the list as given and its tags, the
 // totals and the verdict, kept as data so that a writer knows the totals
 // before it writes a row. The rows themselves are made again from it by a
-// RowReplay (pass_replay.h). A record costs O(N) memory in static storage,
-// whatever N, so a run keeps one record at a time.
+// RowReplay (pass_replay.h).
 
+#include "common/one_at_a_time.h"
+#include "common/run_limits.h"
 #include "core/keys.h"
 #include "core/order.h"
 #include "core/pass.h"
@@ -14,7 +15,23 @@
 
 #include <cstddef>
 
+// The memory of one record, whatever N: its copies of the list as given
+// and of the tags, the passes (the most that a sort of maxNumbers keys
+// makes, Shell sort's, and a pass 0), the keys' places in the input as the
+// sort moves them, and where the sentinel pass took each key from. About
+// 2 MB: one record at a time, which its type keeps.
+struct RecordMemory {
+    int start[maxNumbers];
+    int tags[maxNumbers];
+    Pass passes[passCount(Variant::shell, maxNumbers) + 1];
+    int places[maxNumbers];
+    int sentinelFrom[maxNumbers];
+};
+
+// A record holds the one RecordMemory while it lives, and points into it;
+// it can be moved, not copied.
 struct PassRecord {
+    OneAtATime<RecordMemory> memory;
     const int* start = nullptr;   // the N keys as given
     const int* tags = nullptr;    // their tags (with --tags), or null
     const Pass* passes = nullptr; // passes[k] for k from 1 to passCount, in turn

@@ -1,27 +1,7 @@
 #include "core/pass_replay.h"
 
-#include "common/run_limits.h"
-
 #include <cstddef>
 #include <cstring>
-
-namespace {
-
-// The replay's own list and tags, in static storage, so that a run's stack
-// stays small whatever N.
-int* rowStorage()
-{
-    static int row[maxNumbers];
-    return row;
-}
-
-int* rowTagStorage()
-{
-    static int tags[maxNumbers];
-    return tags;
-}
-
-} // namespace
 
 void replayPass(int* a, const Pass& p)
 {
@@ -58,7 +38,8 @@ CellLook cellLook(const Pass& p, int k)
 }
 
 RowReplay::RowReplay(const PassRecord& record)
-    : record_(record), row_(rowStorage()), tags_(record.tags == nullptr ? nullptr : rowTagStorage())
+    : record_(record), rows_(OneAtATime<ReplayRows>::take()), row_(rows_->row),
+      tags_(record.tags == nullptr ? nullptr : rows_->tags)
 {
     layFrom(nullptr);
 }

@@ -5,6 +5,8 @@
 // count, and the cells each row shows. The sort runs once; every writer
 // renders its rows from the record through this.
 
+#include "common/one_at_a_time.h"
+#include "common/run_limits.h"
 #include "core/keys.h"
 #include "core/pass.h"
 #include "core/pass_record.h"
@@ -34,9 +36,15 @@ struct Cell {
     KeyText key;
 };
 
+// The list and the tags of a replay, whatever N: one replay at a time.
+struct ReplayRows {
+    int row[maxNumbers];
+    int tags[maxNumbers];
+};
+
 // The rows of the record's sort, one at a time: the start row (pass 0),
 // then, forward and back, the row each pass leaves. Its list and tags are
-// its own, in static storage: one replay at a time. A step costs what its
+// its own: it holds the one ReplayRows while it lives. A step costs what its
 // pass moved; the sentinel pass, N.
 class RowReplay {
 public:
@@ -78,6 +86,7 @@ private:
     void layFrom(const int* from);
 
     const PassRecord& record_;
+    OneAtATime<ReplayRows> rows_;
     int pass_ = 0;
     int* row_;
     int* tags_; // null without tags

@@ -1,5 +1,6 @@
 #include "core/variants.h"
 
+#include "common/one_at_a_time.h"
 #include "common/run_limits.h"
 #include "core/insertion_sort.h"
 #include "core/pass_replay.h"
@@ -224,10 +225,21 @@ int sentinelPass(int* a, int* with, int N, Order order)
                                       : sentinelPassInOrder<Order::ascending>(a, with, N);
 }
 
+namespace {
+
+// The copy each variant sorts and its keys' input places, whatever N.
+struct CostLists {
+    int list[maxNumbers];
+    int places[maxNumbers];
+};
+
+} // namespace
+
 void costsOfVariants(const int* a, int N, Order order, VariantCost* costs)
 {
-    static int list[maxNumbers];
-    static int places[maxNumbers];
+    const OneAtATime<CostLists> held = OneAtATime<CostLists>::take();
+    int* const list = held->list;
+    int* const places = held->places;
     for (int v = 0; v < variantCount; ++v) {
         const Variant variant = allVariants[v];
         std::copy(a, a + N, list);

@@ -119,5 +119,5 @@ struct VariantCost {
 // Sorts a copy of a[0..N-1], N from 0 to maxNumbers, with each variant in
 // turn, into costs[0..variantCount-1] in the order of allVariants; a itself
 // is only read. Stability is read off the keys' input places, moved with
-// them. The copy is in static storage: one call at a time.
+// them. The copy is held by one call at a time.
 void costsOfVariants(const int* a, int N, Order order, VariantCost* costs);

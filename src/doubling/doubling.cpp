@@ -1,5 +1,6 @@
 #include "doubling/doubling.h"
 
+#include "common/one_at_a_time.h"
 #include "common/output.h"
 #include "core/insertion_sort.h"
 #include "core/inversions.h"
@@ -276,15 +277,27 @@ unsigned doublingRowSeed(unsigned seed, int r)
     return seed + static_cast<unsigned>(r);
 }
 
+namespace {
+
+// The lists of one doubling run, whatever its largest N.
+struct DoublingLists {
+    int list[largestDoublingN];
+    int scratch[2 * largestDoublingN];
+    int original[largestDoublingN];
+};
+
+} // namespace
+
 void runDoubling(const DoublingPlan& plan, DoublingRun& run,
                  void (*beforeSize)(int row, int rows, int N))
 {
-    // The largest list and the room to count its inversions: static, so
-    // that 1.2 MB never stands on the stack.
-    static int list[largestDoublingN];
-    static int scratch[2 * largestDoublingN];
-    // The list as made, for each variant's sort when they are compared.
-    static int original[largestDoublingN];
+    // The largest list and the room to count its inversions, and the list
+    // as made, for each variant's sort when they are compared: 1.6 MB,
+    // never on the stack.
+    const OneAtATime<DoublingLists> lists = OneAtATime<DoublingLists>::take();
+    int* const list = lists->list;
+    int* const scratch = lists->scratch;
+    int* const original = lists->original;
     run.plan = plan;
     run.count = std::min(doublingSizes(plan.firstN, std::min(plan.largestN, largestDoublingN)),
                          maxDoublingRows);

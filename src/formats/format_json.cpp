@@ -197,7 +197,7 @@ bool writeJson(const PassRecord& record, bool steps)
     endLine();
     // The rows kept as text where they can be; the replay only where the
     // rows or the steps need it.
-    static RowText text;
+    RowText text;
     const bool kept = rowsKeptAsText(record);
     if (kept) {
         text.start(record, keysAsStrings(record) ? stringCell : numberCell, false);

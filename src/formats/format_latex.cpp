@@ -396,18 +396,15 @@ struct RowSource {
     int keptPass = 0; // the last pass the kept rows have taken in
 };
 
-RowText& keptRows()
-{
-    static RowText text;
-    return text;
-}
-
-RowSource rowSource(const PassRecord& record, Sheet sheet, bool wholeRows, RowReplay& replay)
+// Where the rows come from: the replay, or the text, which the caller
+// holds, when the rows can be kept as text.
+RowSource rowSource(const PassRecord& record, Sheet sheet, bool wholeRows, RowReplay& replay,
+                    RowText& text)
 {
     RowSource source{replay, nullptr, 0};
     if (wholeRows && sheet != Sheet::Worksheet && rowsKeptAsText(record)) {
-        keptRows().start(record, sheet == Sheet::None ? traceCell : sheetCell, true);
-        source.kept = &keptRows();
+        text.start(record, sheet == Sheet::None ? traceCell : sheetCell, true);
+        source.kept = &text;
     }
     return source;
 }
@@ -415,11 +412,11 @@ RowSource rowSource(const PassRecord& record, Sheet sheet, bool wholeRows, RowRe
 // The list's cells of the row of pass i (the start row for 0) in the part.
 void writeListCells(const Layout& layout, const Part& part, int i, RowSource& rows)
 {
-    static RepeatedText blanks;
     const int positions = part.toPosition - part.fromPosition;
     if (i > 0 && layout.sheet == Sheet::Worksheet) {
-        blanks.make(" & &", positions);
-        blanks.write();
+        const OneAtATime<RepeatedText> blanks = OneAtATime<RepeatedText>::take();
+        blanks->make(" & &", positions);
+        blanks->write();
         return;
     }
     if (i > 0 && rows.kept != nullptr) {
@@ -584,7 +581,8 @@ void writeStandalone(const PassRecord& record, Sheet sheet)
     const HeadingWords heading = HeadingWords::of(record, sheet);
     const int parts = split.across * split.down;
     RowReplay replay(record);
-    RowSource rows = rowSource(record, sheet, split.across == 1, replay);
+    RowText text;
+    RowSource rows = rowSource(record, sheet, split.across == 1, replay, text);
     for (int down = 0; down < split.down; ++down) {
         for (int across = 0; across < split.across && !outputLost(); ++across) {
             const Part part{firstOfPart(record.N, split.across, across),
@@ -638,7 +636,8 @@ bool writeLatex(const PassRecord& record, Sheet sheet, bool standalone)
         writeStandalone(record, sheet);
     } else {
         RowReplay replay(record);
-        RowSource rows = rowSource(record, sheet, true, replay);
+        RowText text;
+        RowSource rows = rowSource(record, sheet, true, replay, text);
         writeTable(record, layoutOf(record, sheet), Part{0, record.N, 0, record.N}, rows);
     }
     endDocument();

@@ -134,7 +134,7 @@ void writeHeaderRows(const PassRecord& record, Sheet sheet)
 void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
 {
     const int N = record.N;
-    static RowText text;
+    RowText text;
     const bool blank = sheet == Sheet::Worksheet;
     const bool kept = !blank && rowsKeptAsText(record);
     if (kept) {

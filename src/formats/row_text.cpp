@@ -45,26 +45,6 @@ void CellRun::insert(int j, const char* text, int length)
 
 namespace {
 
-// The three runs of one record's rows; static, as a run keeps one record at
-// a time.
-CellRun& givenCells()
-{
-    static CellRun run;
-    return run;
-}
-
-CellRun& stillCells()
-{
-    static CellRun run;
-    return run;
-}
-
-CellRun& movedCells()
-{
-    static CellRun run;
-    return run;
-}
-
 void insertCell(CellRun& run, int j, CellText cell, const KeyText& key, CellLook look)
 {
     char text[cellRoom];
@@ -93,20 +73,23 @@ bool rowsKeptAsText(const PassRecord& record)
 
 void RowText::start(const PassRecord& record, CellText cell, bool looks)
 {
+    if (!runs_.holds()) {
+        runs_ = OneAtATime<RowRuns>::take();
+    }
     record_ = &record;
     cell_ = cell;
     looks_ = looks;
-    givenCells().clear();
-    stillCells().clear();
-    movedCells().clear();
+    runs_->given.clear();
+    runs_->still.clear();
+    runs_->moved.clear();
     for (int k = 0; k < record.N; ++k) {
-        insertCell(givenCells(), k, cell, startKey(record, k), CellLook::Still);
+        insertCell(runs_->given, k, cell, startKey(record, k), CellLook::Still);
     }
     if (record.N > 0) {
         // The first key, in order on its own before any pass.
-        insertCell(stillCells(), 0, cell, startKey(record, 0), CellLook::Still);
+        insertCell(runs_->still, 0, cell, startKey(record, 0), CellLook::Still);
         if (looks) {
-            insertCell(movedCells(), 0, cell, startKey(record, 0), CellLook::Moved);
+            insertCell(runs_->moved, 0, cell, startKey(record, 0), CellLook::Moved);
         }
     }
 }
@@ -115,21 +98,21 @@ void RowText::advance(int k)
 {
     const Pass& p = record_->passes[k];
     const KeyText key = startKey(*record_, p.i);
-    insertCell(stillCells(), p.j, cell_, key, CellLook::Still);
+    insertCell(runs_->still, p.j, cell_, key, CellLook::Still);
     if (looks_) {
-        insertCell(movedCells(), p.j, cell_, key, CellLook::Moved);
+        insertCell(runs_->moved, p.j, cell_, key, CellLook::Moved);
     }
 }
 
 void RowText::write(int k) const
 {
     const Pass& p = record_->passes[k];
-    writeCells(stillCells(), 0, p.j);
+    writeCells(runs_->still, 0, p.j);
     char key[cellRoom];
     const int length = cell_(key, startKey(*record_, p.i), CellLook::Key);
     writeBytes(key, static_cast<std::size_t>(length));
-    writeCells(movedCells(), p.j + 1, p.i + 1);
-    writeCells(givenCells(), p.i + 1, record_->N);
+    writeCells(runs_->moved, p.j + 1, p.i + 1);
+    writeCells(runs_->given, p.i + 1, record_->N);
 }
 
 void RowText::writeKeys(int k, int trim) const
@@ -138,10 +121,10 @@ void RowText::writeKeys(int k, int trim) const
     const int inOrder = record_->passes[k].i + 1;
     const auto cut = static_cast<std::size_t>(trim);
     if (inOrder < N) {
-        writeCells(stillCells(), 0, inOrder);
-        writeBytes(givenCells().begin(inOrder), givenCells().length(inOrder, N) - cut);
+        writeCells(runs_->still, 0, inOrder);
+        writeBytes(runs_->given.begin(inOrder), runs_->given.length(inOrder, N) - cut);
     } else {
-        writeBytes(stillCells().begin(0), stillCells().length(0, N) - cut);
+        writeBytes(runs_->still.begin(0), runs_->still.length(0, N) - cut);
     }
 }
 

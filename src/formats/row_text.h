@@ -15,6 +15,7 @@
 // The two runs of the keys in order each gain the key of pass i at j, and
 // the run of the keys as given never changes.
 
+#include "common/one_at_a_time.h"
 #include "common/run_limits.h"
 #include "core/keys.h"
 #include "core/pass_record.h"
@@ -30,8 +31,9 @@ constexpr int cellRoom = 64;
 // cells before it one cell left or those after it one right, so a pass
 // costs min(j, count - j) cells. The run starts in the middle of room for
 // maxNumbers cells on either side, so however the cells come, no side
-// ever runs out. Every member has its initializer, so a static run is set
-// up at compile time; it is 1.3 MB, so give it static storage.
+// ever runs out. Every member has its initializer, so a run in static
+// storage is set up at compile time; it is 1.3 MB, so it is held there (see
+// RowRuns).
 class CellRun {
 public:
     // Empty again.
@@ -87,6 +89,14 @@ bool rowsKeptAsText(const PassRecord& record);
 // The row text of one record, pass after pass: after start(), for k = 1,
 // 2, ... in turn, advance(k) and then write(k) or writeKeys(k), k the
 // index of the pass in the record, which inserts the key of slot i.
+// The three runs of a record's rows: its keys as given, and its keys in
+// order in still and in moved cells. One record's rows at a time.
+struct RowRuns {
+    CellRun given;
+    CellRun still;
+    CellRun moved;
+};
+
 class RowText {
 public:
     // The text of the record's rows in the format's cells; with looks
@@ -107,14 +117,15 @@ public:
     void writeKeys(int k, int trim) const;
 
 private:
+    OneAtATime<RowRuns> runs_; // from start() on
     const PassRecord* record_ = nullptr;
     CellText cell_ = nullptr;
     bool looks_ = false;
 };
 
 // times copies of a piece of at most 8 bytes, one after another, made once
-// and then written whole as often as asked: a row of blank cells. Give it
-// static storage.
+// and then written whole as often as asked: a row of blank cells. 160 KB:
+// a writer holds the one in static storage (common/one_at_a_time.h).
 class RepeatedText {
 public:
     void make(const char* piece, int times);

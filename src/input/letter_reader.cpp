@@ -277,8 +277,9 @@ bool readLetterArgument(const char* text, int position, KeyList& list, Refusal& 
 bool readLetterStream(int descriptor, KeyList& list, Refusal& refusal)
 {
     LetterReader reader(Place{true, 1, 0}, list, refusal);
+    const OneAtATime<Block> block = OneAtATime<Block>::take();
     const StreamEnd end =
-        readBlocks(descriptor, inputBlock(), [&](const char* begin, const char* to, bool opens) {
+        readBlocks(descriptor, *block, [&](const char* begin, const char* to, bool opens) {
             if (!opens) {
                 reader.markSkipped();
             }

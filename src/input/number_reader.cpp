@@ -435,7 +435,8 @@ bool readArgument(const char* text, int position, KeyList& list, Refusal& refusa
     // Read from the block as standard input is, a block at a time.
     Reading reading;
     reading.place = Place{false, position};
-    Block& block = inputBlock();
+    const OneAtATime<Block> held = OneAtATime<Block>::take();
+    Block& block = *held;
     for (std::size_t left = std::strlen(text); left > 0;) {
         const std::size_t length = std::min(left, Block::size);
         std::memcpy(block.bytes, text, length);
@@ -453,8 +454,9 @@ bool readStream(int descriptor, KeyList& list, Refusal& refusal)
     Reading reading;
     reading.place = Place{true, 1};
     reading.countBefore = list.count;
+    const OneAtATime<Block> block = OneAtATime<Block>::take();
     const StreamEnd end =
-        readBlocks(descriptor, inputBlock(), [&](char* begin, char* blockEnd, bool opensStream) {
+        readBlocks(descriptor, *block, [&](char* begin, char* blockEnd, bool opensStream) {
             reading.startOfInput = opensStream;
             return readBlock(reading, begin, blockEnd, list, refusal);
         });

@@ -3,12 +3,6 @@
 #include <cstdio>
 #include <cstring>
 
-Block& inputBlock()
-{
-    static Block block;
-    return block;
-}
-
 std::size_t markBegun(const char* bytes, std::size_t length)
 {
     constexpr char mark[] = "\xef\xbb\xbf";

@@ -5,6 +5,7 @@
 // and UTF-8's byte-order mark skipped where it opens the stream, since
 // spreadsheets begin the CSV files they save with one.
 
+#include "common/one_at_a_time.h"
 #include "input/key_list.h"
 
 #include <cerrno>
@@ -13,14 +14,11 @@
 #include <unistd.h>
 
 // A block of bytes to read, with room after them for a sentinel byte that a
-// reader may put there. One, in static storage, for every reading: a run
-// reads one list at a time.
+// reader may put there: one reading at a time holds it.
 struct Block {
     static constexpr std::size_t size = std::size_t{1} << 16; // as much as a pipe holds
-    char bytes[size + 1] = {};
+    char bytes[size + 1];
 };
-
-Block& inputBlock();
 
 // How a reading of a stream ended: at its end, stopped by the reader, or by
 // a failure to read.

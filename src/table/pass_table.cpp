@@ -18,9 +18,6 @@
 
 namespace {
 
-// The widest a cell can be: a key's text and two marks.
-constexpr int widestCell = keyTextRoom + 2;
-
 // Room for any long long in decimal: a sign and 19 digits, and a margin.
 constexpr std::size_t integerRoom = 24;
 
@@ -108,8 +105,8 @@ class Cells {
 public:
     // first is where cell 0 stands in the buffer, kept by the table from row
     // to row; N, to begin with, the middle.
-    Cells(int N, int valueWidth, int& first)
-        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), first_(first), bytes_(buffer())
+    Cells(int N, int valueWidth, int& first, TableCells& cells)
+        : N_(N), text_(valueWidth + 1), width_(valueWidth + 2), first_(first), bytes_(cells.bytes)
     {
     }
 
@@ -267,13 +264,6 @@ private:
         first_ = to;
     }
 
-    // In static storage, so that a run's stack stays small whatever N.
-    static char* buffer()
-    {
-        static char bytes[2 * maxNumbers * widestCell];
-        return bytes;
-    }
-
     int N_;
     int text_;
     int width_;
@@ -427,6 +417,7 @@ const char* titleOf(Variant variant)
 PassTable::PassTable(const PassRecord& record, const TableStyle& style)
     : record_(record), widths_(tableWidths(record.start, record.N, record.keys, record.tags)),
       variant_(record.variant), N_(record.N), colour_(style.colour),
+      cells_(OneAtATime<TableCells>::take()),
       fold_(tableFold(widths_, N_, style.width, record.variant == Variant::shell)), first_(N_)
 {
 }
@@ -438,7 +429,7 @@ void PassTable::writeHead()
     endLine();
 
     LeftPart left(widths_, variant_ == Variant::shell);
-    Cells row(N_, widths_.value, first_);
+    Cells row(N_, widths_.value, first_, *cells_);
     left.write("h", "i", "j", "compares", "swaps");
     for (int k = 0; k < N_; ++k) {
         row.putPlain(k, k);
@@ -461,7 +452,7 @@ void PassTable::writeRow(const RowReplay& replay)
         writeSentinelRow(replay);
         return;
     }
-    Cells row(N_, widths_.value, first_);
+    Cells row(N_, widths_.value, first_, *cells_);
     // Only a pass one place on from the last, both over neighbours, brings
     // the cells up to date by the span it changed.
     const bool follows =
@@ -482,7 +473,7 @@ void PassTable::writeSentinelRow(const RowReplay& replay)
 {
     const Pass& p = replay.shownPass();
     const int* const from = record_.sentinelFrom;
-    Cells row(N_, widths_.value, first_);
+    Cells row(N_, widths_.value, first_, *cells_);
     row.layOutSentinel(replay, from);
     last_ = p;
     LeftPart left(widths_, variant_ == Variant::shell);

@@ -17,6 +17,9 @@
 //   2 1         2      2 | 3 [2] 1>
 //               3      2 |
 
+#include "common/one_at_a_time.h"
+#include "common/run_limits.h"
+#include "core/keys.h"
 #include "core/pass.h"
 #include "core/pass_record.h"
 #include "core/pass_replay.h"
@@ -43,12 +46,19 @@ struct TableStyle {
     bool explain = false;
 };
 
+// The bytes of a table's cells, twice a row's length so that the row can
+// slide within them, whatever N: one table at a time.
+struct TableCells {
+    static constexpr int widestCell = keyTextRoom + 2; // a key's text and two marks
+    char bytes[2 * maxNumbers * widestCell];
+};
+
 // The pass table of a recorded sort written a piece at a time, for a
 // caller that chooses which row comes next: the head, then rows in any
 // order, then the totals. A row that follows the one written before it
 // costs what its pass changed, as in writePassTable; any other costs N,
 // laid out afresh from the list. The rows are the same bytes either way.
-// Its cells live in static storage: one table at a time.
+// It holds the one TableCells while it lives.
 class PassTable {
 public:
     // The record, N from 1 to maxNumbers, sets the widths and the fold; it
@@ -79,6 +89,7 @@ private:
     Variant variant_;
     int N_;
     bool colour_;
+    OneAtATime<TableCells> cells_;
     RowFold fold_;
     Pass last_{0, 0, 0, 0, 1, PassKind::insert}; // the pass whose row the cells hold
     int first_;                                  // where the cells' row begins in their buffer
