@@ -711,10 +711,13 @@ const groups = {
 
   Fit: {
     "at 1280x720 up to 30 numbers fit, every column, with the bar in view at every pass": async () => {
-      for (const n of [12, 20, 30]) {
-        const options = ["--input=random", "-n", String(n), "--seed", String(n)];
-        const table = textTable([], ...options);
-        const tab = await open([], "", { options, width: 1280, height: 720 });
+      const next = random(999);
+      const cases = [12, 20, 30].map((n) =>
+        [n, [], ["--input=random", "-n", String(n), "--seed", String(n)]]);
+      cases.push([30, Array.from({ length: 30 }, () => 100 + next(900)), []]);
+      for (const [n, numbers, options] of cases) {
+        const table = textTable(numbers, ...options);
+        const tab = await open(numbers, "", { options, width: 1280, height: 720 });
         for (let k = 0; k < n; k++) {
           if (k > 0) {
             await press(tab, "ArrowRight");
