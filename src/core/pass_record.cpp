@@ -47,8 +47,11 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
     passes[0] = Pass{0, 0, 0, 0, 1, PassKind::insert};
     VariantSort sort(variant, N, order);
     int count = 0;
+    int* const keyPlaces = memory.keyPlaces;
+    keyPlaces[0] = 0;
     for (Pass p{0, 0, 0, 0, 1, PassKind::insert}; sort.next(a, places, p);) {
         passes[++count] = p;
+        keyPlaces[count] = places[p.j];
         record.compares += p.compares;
         record.swaps += p.swaps;
         if (p.kind == PassKind::sentinel) {
@@ -69,6 +72,7 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
     record.passes = passes;
     record.N = N;
     record.passCount = count;
+    record.keyPlaces = keyPlaces;
     record.variant = variant;
     record.stable = placesRise(a, places, N);
     record.order = order;
@@ -78,20 +82,25 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
     return record;
 }
 
-Columns columnsOf(Sheet sheet)
+Columns columnsOf(Sheet sheet, Variant variant)
 {
-    static constexpr Column trace[] = {Column::I, Column::J, Column::Compares, Column::Swaps};
+    // Each list with h first, and taken from its second column without it.
+    static constexpr Column trace[] = {
+        Column::H, Column::I, Column::J, Column::Compares, Column::Swaps};
     static constexpr Column sheets[] = {
-        Column::I, Column::Key, Column::J, Column::Compares, Column::Swaps};
+        Column::H, Column::I, Column::Key, Column::J, Column::Compares, Column::Swaps};
+    const int skip = variant == Variant::shell ? 0 : 1;
     if (sheet == Sheet::None) {
-        return {trace, static_cast<int>(std::size(trace))};
+        return {trace + skip, static_cast<int>(std::size(trace)) - skip};
     }
-    return {sheets, static_cast<int>(std::size(sheets))};
+    return {sheets + skip, static_cast<int>(std::size(sheets)) - skip};
 }
 
 const char* headingOf(Column column)
 {
     switch (column) {
+    case Column::H:
+        return "h";
     case Column::I:
         return "i";
     case Column::Key:
@@ -106,32 +115,68 @@ const char* headingOf(Column column)
     return "swaps";
 }
 
-bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyText& text)
+bool leftCell(const PassRecord& record, Sheet sheet, Column column, int k, KeyText& text)
 {
-    const bool totals = i == 0;
-    if (sheet == Sheet::Worksheet && (totals || (column != Column::I && column != Column::Key))) {
+    const bool totals = k == 0;
+    const bool given = column == Column::H || column == Column::I || column == Column::Key;
+    if (sheet == Sheet::Worksheet && (totals || !given)) {
         return false;
     }
+    const Pass& p = record.passes[k];
     switch (column) {
+    case Column::H:
+        text = numberText(p.h);
+        return !totals;
     case Column::I:
-        text = numberText(i);
+        if (p.kind == PassKind::sentinel) {
+            text = KeyText{{'s'}, 1};
+        } else {
+            text = numberText(p.i);
+        }
         return !totals;
     case Column::Key:
         if (!totals) {
-            text = startKey(record, i);
+            text = passKey(record, k);
         }
         return !totals;
     case Column::J:
-        text = numberText(record.passes[i].j);
+        text = numberText(p.j);
         return !totals;
     case Column::Compares:
-        text = numberText(totals ? record.compares : record.passes[i].compares);
+        text = numberText(totals ? record.compares : p.compares);
         return true;
     case Column::Swaps:
         break;
     }
-    text = numberText(totals ? record.swaps : record.passes[i].swaps);
+    text = numberText(totals ? record.swaps : p.swaps);
     return true;
+}
+
+KeyText passKey(const PassRecord& record, int k)
+{
+    return startKey(record, record.keyPlaces == nullptr ? k : record.keyPlaces[k]);
+}
+
+const char* tableLegendOf(Variant variant)
+{
+    switch (variant) {
+    case Variant::shift:
+        return tableLegend;
+    case Variant::exchange:
+        return "Exchange: pass i exchanges a[i] with each neighbour it goes before, down to a[j]: "
+               "[k] is that key, k> moved one place right";
+    case Variant::binary:
+        return "Binary insertion: pass i finds a[j] for a[i] by binary search and inserts it "
+               "there: [k] is that key, k> moved one place right";
+    case Variant::sentinel:
+        return "Sentinel: pass s brings the first key of the order to a[0] by exchanges, then "
+               "pass i inserts a[i] at a[j] with no test of the front: [k] is the key, k> moved "
+               "one place right";
+    case Variant::shell:
+        break;
+    }
+    return "Shell sort: at gap h, pass i inserts a[i] at a[j] among a[i-h], a[i-2h], ...: [k] is "
+           "that key, k> moved h places right";
 }
 
 KeyText numberText(long long value)
@@ -183,6 +228,10 @@ HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
         words.add("Sort ");
         words.add(record.N == 1 ? "this " : "these ");
         words.addKeys(record);
+        if (record.variant != Variant::shift) {
+            words.add(" ");
+            words.add(variantPhrase(record.variant));
+        }
         words.add(" into ");
         words.add(orderWord(record.order));
         words.add(" order: fill in j, the row and the compares and swaps of each pass");

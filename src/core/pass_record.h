@@ -26,6 +26,7 @@ struct RecordMemory {
     Pass passes[passCount(Variant::shell, maxNumbers) + 1];
     int places[maxNumbers];
     int sentinelFrom[maxNumbers];
+    int keyPlaces[passCount(Variant::shell, maxNumbers) + 1];
 };
 
 // A record holds the one RecordMemory while it lives, and points into it;
@@ -44,6 +45,10 @@ struct PassRecord {
     // For the sentinel variant, where each key stood in the list as given
     // after the sentinel pass: the key at k came from sentinelFrom[k].
     const int* sentinelFrom = nullptr;
+    // keyPlaces[k], for k from 1 to passCount: where the key of pass k
+    // stood in the list as given (k itself for shift, whose pass i takes the
+    // key no earlier pass moved; for the sentinel pass, the first key's).
+    const int* keyPlaces = nullptr;
     Order order = Order::descending;
     KeyStyle keys; // how the keys are shown
     // The transcript's line that names a made list ("Input: random, N = 5,
@@ -75,26 +80,36 @@ PassRecord recordVariantPasses(Variant variant, int* a, int* tags, int N, long l
 // blank), or the answers to that worksheet, laid out as the worksheet is.
 enum class Sheet { None, Worksheet, Answers };
 
-// The columns before the list's cells, in the order a sheet has them: i,
-// the key (on a worksheet and its answers, where the row cannot show it
-// before it is filled in), j, compares and swaps.
-enum class Column { I, Key, J, Compares, Swaps };
+// The columns before the list's cells, in the order a sheet has them: h
+// (the gap, for Shell sort alone), i, the key (on a worksheet and its
+// answers, where the row cannot show it before it is filled in), j,
+// compares and swaps.
+enum class Column { H, I, Key, J, Compares, Swaps };
 
 struct Columns {
     const Column* begin;
     int count;
 };
 
-Columns columnsOf(Sheet sheet);
+Columns columnsOf(Sheet sheet, Variant variant);
 
 // The heading of a column, as the text table has it ("i", "compares"...).
 const char* headingOf(Column column);
 
-// What a cell before the list holds in the row of pass i, or, for i = 0,
-// in the totals row: true with its text, or false when it is blank (a
-// worksheet's blanks, and the totals row's i, key and j). Numbers are in
-// decimal; the key is as the record shows keys.
-bool leftCell(const PassRecord& record, Sheet sheet, Column column, int i, KeyText& text);
+// What a cell before the list holds in the row of the record's pass k, or,
+// for k = 0, in the totals row: true with its text, or false when it is
+// blank (a worksheet's blanks, and the totals row's h, i, key and j).
+// Numbers are in decimal, the sentinel pass's i is "s"; the key is as the
+// record shows keys.
+bool leftCell(const PassRecord& record, Sheet sheet, Column column, int k, KeyText& text);
+
+// The text of the key of the record's pass k, with its tag.
+KeyText passKey(const PassRecord& record, int k);
+
+// The one-line legend of a text table or sheet of the variant: what a pass
+// does and what its marks say, "Pass i inserts a[i] at a[j]: [k] is that
+// key, k> moved one place right" for shift.
+const char* tableLegendOf(Variant variant);
 
 // value in decimal, as a cell's text.
 KeyText numberText(long long value);

@@ -122,6 +122,7 @@ struct Layout {
 int digitsOf(Column column, const TableWidths& widths)
 {
     switch (column) {
+    case Column::H:
     case Column::I:
     case Column::J:
         return widths.index;
@@ -143,7 +144,7 @@ Layout layoutOf(const PassRecord& record, Sheet sheet)
                   0.0,
                   0.0,
                   rowHeight};
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, Variant::shift);
     const bool ruled = sheet != Sheet::None;
     for (int c = 0; c < columns.count; ++c) {
         const Column column = columns.begin[c];
@@ -282,7 +283,7 @@ void writeSpacer(const char* text, int times)
 // the wider.
 void writeHeader(const Layout& layout, const Part& part)
 {
-    const Columns columns = columnsOf(layout.sheet);
+    const Columns columns = columnsOf(layout.sheet, Variant::shift);
     for (int c = 0; c < columns.count; ++c) {
         const Column column = columns.begin[c];
         writeText(c == 0 ? "\\ooalign{" : " & \\ooalign{");
@@ -376,7 +377,7 @@ void writeBlankCells(int count)
 // each after the separator of the one before; the first stands alone.
 void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
 {
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, Variant::shift);
     for (int c = 0; c < columns.count; ++c) {
         writeText(c == 0 ? "" : " & ");
         KeyText text{};
@@ -439,7 +440,7 @@ void writeListCells(const Layout& layout, const Part& part, int i, RowSource& ro
 void writeTabular(const PassRecord& record, const Layout& layout, const Part& part, RowSource& rows)
 {
     const Sheet sheet = layout.sheet;
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, Variant::shift);
     writeSpecification(sheet, columns.count, part.toPosition - part.fromPosition);
     writeRule(sheet, "\\toprule");
     writeHeader(layout, part);

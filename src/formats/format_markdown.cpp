@@ -97,7 +97,7 @@ void writeListCell(const Cell& cell)
 // The cells before the list in the row of pass i, or of the totals for 0.
 void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
 {
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, record.variant);
     for (int c = 0; c < columns.count; ++c) {
         KeyText text{};
         if (leftCell(record, sheet, columns.begin[c], i, text)) {
@@ -112,7 +112,7 @@ void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
 
 void writeHeaderRows(const PassRecord& record, Sheet sheet)
 {
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, record.variant);
     writeText("|");
     for (int c = 0; c < columns.count; ++c) {
         writeCell(headingOf(columns.begin[c]));
@@ -140,7 +140,7 @@ void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
     if (kept) {
         text.start(record, listCell, true);
     }
-    for (int i = 1; i < N && !outputLost(); ++i) {
+    for (int i = 1; i <= record.passCount && !outputLost(); ++i) {
         writeText("|");
         writeLeftCells(record, sheet, i);
         if (blank) {
@@ -163,7 +163,7 @@ void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
 bool writeMarkdown(const PassRecord& record, Sheet sheet)
 {
     const int N = record.N;
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, record.variant);
     beginDocument();
     if (record.inputLine != nullptr) {
         writeText(record.inputLine);

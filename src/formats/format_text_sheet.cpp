@@ -42,8 +42,8 @@ void writeRight(const char* text, std::size_t length, int width)
 
 // The widths of the columns before the bar, and the space after each.
 struct Layout {
-    // At most the five columns of a sheet: i, key, j, compares and swaps.
-    static constexpr int most = 5;
+    // At most the six columns of a sheet: h, i, key, j, compares and swaps.
+    static constexpr int most = 6;
     int width[most];
     int gap[most];
     int count;
@@ -53,12 +53,13 @@ struct Layout {
 Layout layoutOf(const PassRecord& record, Sheet sheet)
 {
     const TableWidths widths = tableWidths(record.start, record.N, record.keys, record.tags);
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, record.variant);
     Layout layout{};
     layout.count = columns.count;
     layout.value = widths.value;
     for (int c = 0; c < columns.count; ++c) {
         switch (columns.begin[c]) {
+        case Column::H:
         case Column::I:
             layout.width[c] = widths.index;
             layout.gap[c] = 1;
@@ -88,7 +89,7 @@ Layout layoutOf(const PassRecord& record, Sheet sheet)
 // the bar.
 void writeLeft(const PassRecord& record, Sheet sheet, const Layout& layout, int i)
 {
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, record.variant);
     for (int c = 0; c < layout.count; ++c) {
         KeyText text{};
         if (i >= 0 && leftCell(record, sheet, columns.begin[c], i, text)) {
@@ -137,7 +138,7 @@ bool writeTextSheet(const PassRecord& record, Sheet sheet)
 {
     const int N = record.N;
     const Layout layout = layoutOf(record, sheet);
-    const Columns columns = columnsOf(sheet);
+    const Columns columns = columnsOf(sheet, record.variant);
     beginDocument();
     if (record.inputLine != nullptr) {
         writeText(record.inputLine);
@@ -146,7 +147,7 @@ bool writeTextSheet(const PassRecord& record, Sheet sheet)
     const HeadingWords heading = HeadingWords::of(record, sheet);
     writeBytes(heading.text(), heading.length());
     endLine();
-    writeText(tableLegend);
+    writeText(tableLegendOf(record.variant));
     endLine();
 
     for (int c = 0; c < layout.count; ++c) {
@@ -160,12 +161,12 @@ bool writeTextSheet(const PassRecord& record, Sheet sheet)
     }
     endLine();
     RowReplay replay(record);
-    for (int i = 0; i < N && !outputLost(); ++i) {
-        if (i > 0) {
+    for (int pass = 0; pass <= record.passCount && !outputLost(); ++pass) {
+        if (pass > 0) {
             replay.forward();
         }
         // The start row has no left cells: -1 leaves them blank.
-        writeLeft(record, sheet, layout, i == 0 ? -1 : i);
+        writeLeft(record, sheet, layout, pass == 0 ? -1 : pass);
         for (int k = 0; k < N; ++k) {
             const Cell cell = replay.cell(k, sheet);
             writeCell(cell.key, cell.look, layout.value, k + 1 == N);

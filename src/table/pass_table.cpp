@@ -389,29 +389,6 @@ RowFold tableFold(const TableWidths& widths, int N, int width, bool gap)
     return foldRow(LeftPart::leftWidth(widths, gap), widths.value + 2, N, width);
 }
 
-// The title of the variant's table: what a pass does and what the marks say.
-const char* titleOf(Variant variant)
-{
-    switch (variant) {
-    case Variant::shift:
-        return tableLegend;
-    case Variant::exchange:
-        return "Exchange: pass i exchanges a[i] with each neighbour it goes before, down to "
-               "a[j]: [k] is that key, k> moved one place right";
-    case Variant::binary:
-        return "Binary insertion: pass i finds a[j] for a[i] by binary search and inserts it "
-               "there: [k] is that key, k> moved one place right";
-    case Variant::sentinel:
-        return "Sentinel: pass s brings the first key of the order to a[0] by exchanges, then "
-               "pass i inserts a[i] at a[j] with no test of the front: [k] is the key, k> moved "
-               "one place right";
-    case Variant::shell:
-        break;
-    }
-    return "Shell sort: at gap h, pass i inserts a[i] at a[j] among a[i-h], a[i-2h], ...: [k] "
-           "is that key, k> moved h places right";
-}
-
 } // namespace
 
 PassTable::PassTable(const PassRecord& record, const TableStyle& style)
@@ -425,7 +402,7 @@ PassTable::PassTable(const PassRecord& record, const TableStyle& style)
 void PassTable::writeHead()
 {
     writeText("\n");
-    writeText(titleOf(variant_));
+    writeText(tableLegendOf(variant_));
     endLine();
 
     LeftPart left(widths_, variant_ == Variant::shell);

@@ -87,16 +87,21 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantAsAPicture"}, {variant, otherVariant, svg}, ""},
         Choices{{"AVariantAsAPage"},
                 {variant, otherVariant, html},
-                "--variant and --format=html do not go together: --format=html follows the shift "
-                "sort alone; a variant's passes go to the text table, --step, --play, --quiz, -q, "
-                "--svg or --format=json"},
-        Choices{
-            {"AVariantExplained"},
-            {variant, otherVariant, explain},
-            "--variant and --explain do not go together: --explain follows the shift sort "
-            "alone; a variant's passes go to the text table, --step, --play, --quiz, -q, --svg or "
-            "--format=json"},
+                "--variant and --format=html do not go together: --format=html shows the shift "
+                "sort alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
+                "markdown, json and the sheets"},
+        Choices{{"AVariantExplained"},
+                {variant, otherVariant, explain},
+                "--variant and --explain do not go together: --explain shows the shift sort alone; "
+                "a variant goes to the text table, --step, --play, --quiz, -q, --svg, markdown, "
+                "json and the sheets"},
         Choices{{"AVariantQuizzed"}, {variant, otherVariant, quiz}, ""},
+        Choices{{"AVariantsWorksheetInMarkdown"}, {variant, otherVariant, worksheet, markdown}, ""},
+        Choices{{"AVariantInLatex"},
+                {variant, otherVariant, latex},
+                "--variant and --format=latex do not go together: --format=latex shows the shift "
+                "sort alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
+                "markdown, json and the sheets"},
         Choices{{"AVariantAtALessonsPace"}, {variant, otherVariant, step, tags}, ""},
         Choices{{"AVariantPlayed"}, {variant, otherVariant, play}, ""},
         Choices{{"DoublingAVariant"},
@@ -140,12 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {practice, explain},
                 "--explain and --practice do not go together: --practice asks before each row "
                 "what --explain would tell"},
-        Choices{
-            {"APracticeOfAVariant"},
-            {practice, variant, otherVariant},
-            "--variant and --practice do not go together: --practice follows the shift sort "
-            "alone; a variant's passes go to the text table, --step, --play, --quiz, -q, --svg or "
-            "--format=json"},
+        Choices{{"APracticeOfAVariant"},
+                {practice, variant, otherVariant},
+                "--variant and --practice do not go together: --practice shows the shift sort "
+                "alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
+                "markdown, json and the sheets"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},
                 "--log goes with --practice, whose decisions it writes (see --help)"},

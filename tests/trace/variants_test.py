@@ -398,6 +398,16 @@ class VariantCompare(unittest.TestCase):
         self.assertEqual(run("--compare", stdin=b"3, 1, 2, 2\n"), run("--compare", "3", "1", "2", "2"))
 
 
+# How a heading names the variant that sorted.
+SORTED_BY = {
+    "shift": "sorted into",
+    "exchange": "sorted by exchanges into",
+    "binary": "sorted by binary insertion into",
+    "sentinel": "sorted with a sentinel into",
+    "shell": "sorted by Shell sort into",
+}
+
+
 class VariantPicture(unittest.TestCase):
     """--svg of each variant: its rows are the text table's, cell by cell and look by look."""
 
@@ -425,10 +435,75 @@ class VariantPicture(unittest.TestCase):
             self.assertEqual(drawn[len(left) :], [(text, look) for text, look in cells])
         self.assertEqual([text for text, _ in groups["totals-row"][0]], totals)
         heading = next(t.text for t in root.iter(SVG + "text") if t.get("class") == "heading")
-        phrase = {"shift": "sorted into", "exchange": "sorted by exchanges into",
-                  "binary": "sorted by binary insertion into",
-                  "sentinel": "sorted with a sentinel into", "shell": "sorted by Shell sort into"}
-        self.assertIn(phrase[variant], heading)
+        self.assertIn(SORTED_BY[variant], heading)
+
+
+def markdown_cell(text):
+    if text.startswith("**\\[") and text.endswith("\\]**"):
+        return text[4:-4], "key"
+    if text.endswith(">"):
+        return text[:-1], "moved"
+    return text, "still"
+
+
+class VariantHandouts(unittest.TestCase):
+    """Markdown and the sheets of each variant, row by row beside its text table."""
+
+    def cases(self):
+        for variant in VARIANTS:
+            for order in ORDERS:
+                for numbers in lists()[:30]:
+                    yield variant, order, numbers
+
+    def test_markdown_rows_are_the_text_tables(self):
+        for variant, order, numbers in self.cases():
+            with self.subTest(variant=variant, order=order, numbers=numbers):
+                args = [f"--variant={variant}", f"--{order}", "--tags", "--", *map(str, numbers)]
+                _, header, rows, totals = read_table(ok("--color=never", *args))
+                lines = ok("--format=markdown", *args).split("\n")
+                self.assertIn(SORTED_BY[variant], lines[0])
+                table = [
+                    [cell.strip() for cell in line[1:-1].split(" |")]
+                    for line in lines
+                    if line.startswith("|")
+                ]
+                left = len(header)
+                self.assertEqual(table[0][:left], header)
+                passes = table[3:-1]
+                self.assertEqual(len(passes), len(rows))
+                for row, (shown_left, cells) in zip(passes, rows):
+                    self.assertEqual(row[:left], shown_left)
+                    self.assertEqual([markdown_cell(c) for c in row[left:]], cells)
+                self.assertEqual([c for c in table[-1] if c], totals)
+
+    def test_answers_are_the_text_table_with_each_passs_key(self):
+        for variant, order, numbers in self.cases():
+            with self.subTest(variant=variant, order=order, numbers=numbers):
+                args = [f"--variant={variant}", f"--{order}", "--tags", "--", *map(str, numbers)]
+                _, header, rows, totals = read_table(ok("--color=never", *args))
+                answers = ok("--answers", *args).split("\n")
+                worksheet = ok("--worksheet", *args).split("\n")
+                self.assertTrue(answers[1].startswith(TITLES[variant]), answers[1])
+                self.assertTrue(worksheet[1].startswith(TITLES[variant]), worksheet[1])
+                keyed = [l for l in answers[2:] if "|" in l]
+                blank = [l for l in worksheet[2:] if "|" in l]
+                key_at = header.index("i") + 1
+                self.assertEqual(keyed[0].split("|")[0].split(), header[:key_at] + ["key"] + header[key_at:])
+                self.assertEqual(len(keyed), len(rows) + 3)
+                self.assertEqual(len(blank), len(rows) + 3)
+                for line, sheet, (left, cells) in zip(keyed[2:], blank[2:], rows):
+                    bar = line.index("|")
+                    words = line[:bar].split()
+                    key = words.pop(key_at)
+                    self.assertEqual(words, left)
+                    self.assertEqual([cell_of(t) for t in line[bar + 1 :].split()], cells)
+                    # The key of the pass is the one its row shows landed.
+                    self.assertEqual(key, next(text for text, look in cells if look == "key"))
+                    # The worksheet gives h, i and the key, and nothing more.
+                    given = sheet[: sheet.index("|")].split()
+                    self.assertEqual(given[: key_at + 1], left[:key_at] + [key])
+                    self.assertTrue(all(set(w) == {"_"} for w in given[key_at + 1 :]), sheet)
+                self.assertEqual(keyed[-1].split("|")[0].split(), totals)
 
 
 DOUBLINGS = [
@@ -553,8 +628,7 @@ class VariantRefusals(unittest.TestCase):
             self.assertIn("shift, exchange, binary, sentinel or shell", err)
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
-        for other in ("--format=markdown", "--format=latex", "--format=html",
-                      "--worksheet", "--answers", "--practice", "--explain"):
+        for other in ("--format=latex", "--format=html", "--practice", "--explain"):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
                 self.assertIn("--variant and ", err)
