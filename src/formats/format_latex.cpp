@@ -50,8 +50,11 @@ constexpr double boldLetterWidth = 12.05; // cmbx10's W, the widest letter
 constexpr double minusWidth = 7.78;       // $-$
 constexpr double markWidth = 7.78;        // \textgreater{}, the wider mark
 constexpr double digitWidth = 5.0;        // cmr10
-constexpr double headingWidths[] = {2.78, 15.0, 3.06, 40.64, 25.39}; // i, key, j, compares, swaps
-constexpr double rowHeight = 12.0;                                   // a row of a tabular at 10 pt
+// The headings' widths, each in the place of its column's Column.
+constexpr double headingWidths[] = {5.56, 2.78, 15.0, 3.06, 40.64, 25.39}; // h, i, key, j, ...
+static_assert(std::size(headingWidths) == static_cast<std::size_t>(Column::Swaps) + 1,
+              "a width a column");
+constexpr double rowHeight = 12.0; // a row of a tabular at 10 pt
 constexpr double ruleHeight = 3.0; // a rule, with the space booktabs sets around it
 
 // The gaps of a trace's table: between the columns before the list, between
