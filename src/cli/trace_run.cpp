@@ -48,17 +48,12 @@ const char* keysWord(KeyStyle keys)
     return keys.letters ? "letters" : "numbers";
 }
 
-// The transcript's two headings, in the words of its keys; those of
-// numbers are the demonstration's, byte for byte.
-const char* originalHeading(KeyStyle keys)
+// A heading of the transcript, after an empty line.
+void writeHeading(const char* heading)
 {
-    return keys.letters ? "\nOur original list of letters (unsorted):"
-                        : "\nOur original list of numbers (unsorted):";
-}
-
-const char* sortedHeading(KeyStyle keys)
-{
-    return keys.letters ? "\nOur Insertion Sorted letters:" : "\nOur Insertion Sorted numbers:";
+    writeText("\n");
+    writeText(heading);
+    endLine();
 }
 
 bool readStandardInput(KeyList& list, Refusal& refusal, KeyStyle keys)
@@ -337,8 +332,7 @@ int writeComparison(const int* a, int N, long long inversions, const TraceOption
             writeText(describeInput(options).text);
             endLine();
         }
-        writeText(originalHeading(options.keys));
-        endLine();
+        writeHeading(originalListHeading(options.keys));
         printKeys(a, nullptr, N, options.keys);
         written = writeCompareTable(costs, options.order);
         writeLine("\nInversions (pairs out of order) = ", inversions);
@@ -390,8 +384,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
         writeText(variantName(options.variant));
         endLine();
     }
-    writeText(originalHeading(options.keys));
-    endLine();
+    writeHeading(originalListHeading(options.keys));
     printKeys(record.start, record.tags, record.N, options.keys);
     // Once output is lost nobody sees the rest, so the run ends at once;
     // finishRun says why.
@@ -420,8 +413,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
         return finishRun(program, false);
     }
 
-    writeText(sortedHeading(options.keys));
-    endLine();
+    writeHeading(sortedListHeading(options.keys));
     printKeys(sorted, tags, record.N, options.keys);
     const Verdict verdict = writeResults(record, sorted, tags);
     // Shell sort moves keys over gaps past their equals: a "no" is then what

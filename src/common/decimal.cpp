@@ -1,6 +1,7 @@
 #include "common/decimal.h"
 
 #include <charconv>
+#include <cstring>
 
 bool readDecimal(const char* text, unsigned long long smallest, unsigned long long largest,
                  unsigned long long& value)
@@ -32,6 +33,13 @@ DecimalText decimalText(long long value)
     text.length = static_cast<int>(
         std::to_chars(text.text, text.text + DecimalText::room, value).ptr - text.text);
     return text;
+}
+
+char* putDecimal(char* at, long long value)
+{
+    const DecimalText digits = decimalText(value);
+    std::memcpy(at, digits.text, static_cast<std::size_t>(digits.length));
+    return at + digits.length;
 }
 
 const char* plural(long long count, const char* one, const char* many)

@@ -20,5 +20,9 @@ struct DecimalText {
 
 DecimalText decimalText(long long value);
 
+// The same digits put at `at`, with no '\0' after them; returns where they
+// end. There must be room for them.
+char* putDecimal(char* at, long long value);
+
 // The noun that follows count in a phrase: one for 1, many for any other.
 const char* plural(long long count, const char* one, const char* many);

@@ -4,7 +4,6 @@
 #include "common/output.h"
 
 #include <algorithm>
-#include <charconv>
 
 namespace {
 
@@ -38,14 +37,13 @@ KeyText keyText(int value, int tag, KeyStyle style)
 {
     KeyText key{};
     char* at = key.text;
-    char* const end = key.text + keyTextRoom;
     if (style.letters) {
         *at++ = static_cast<char>(value);
     } else {
-        at = std::to_chars(at, end, value).ptr;
+        at = putDecimal(at, value);
     }
     if (tag > 0) {
-        at = style.letters ? std::to_chars(at, end, tag).ptr : writeLetterTag(at, tag);
+        at = style.letters ? putDecimal(at, tag) : writeLetterTag(at, tag);
     }
     key.length = static_cast<int>(at - key.text);
     return key;

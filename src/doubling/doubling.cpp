@@ -1,5 +1,6 @@
 #include "doubling/doubling.h"
 
+#include "common/decimal.h"
 #include "common/one_at_a_time.h"
 #include "common/output.h"
 #include "core/insertion_sort.h"
@@ -7,7 +8,6 @@
 #include "input/input_kinds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -31,8 +31,7 @@ Cell textCell(const char* text)
 Cell integerCell(long long value)
 {
     Cell cell;
-    cell.length =
-        static_cast<int>(std::to_chars(cell.text, cell.text + Cell::room, value).ptr - cell.text);
+    cell.length = static_cast<int>(putDecimal(cell.text, value) - cell.text);
     return cell;
 }
 

@@ -1,5 +1,6 @@
 #include "doubling/doubling_svg.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 #include "doubling/doubling.h"
 #include "input/input_kinds.h"
@@ -249,7 +250,7 @@ void writeDescription(const DoublingRun& run, int first)
         writeInteger(run.rows[r].N);
         writeText(", ");
         writeInteger(run.rows[r].compares);
-        writeText(run.rows[r].compares == 1 ? " compare" : " compares");
+        writeText(plural(run.rows[r].compares, " compare", " compares"));
     }
     writeText(". Beside them, over the same sizes, the curves N(N-1)/2, the most a sort of N "
               "can cost, N(N-1)/4, what random input costs on average, and N-1, the least."

@@ -1,9 +1,9 @@
 #include "formats/format_compare.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -27,8 +27,7 @@ Cell textCell(const char* text)
 Cell integerCell(long long value)
 {
     Cell cell;
-    cell.length =
-        static_cast<int>(std::to_chars(cell.text, cell.text + Cell::room, value).ptr - cell.text);
+    cell.length = static_cast<int>(putDecimal(cell.text, value) - cell.text);
     return cell;
 }
 

@@ -484,12 +484,7 @@ bool writePassHtml(const PassRecord& record)
         endLine();
     }
     // The transcript's headings, in the words of its keys.
-    const bool letters = record.keys.letters;
-    writeList(letters ? "Our original list of letters (unsorted):"
-                      : "Our original list of numbers (unsorted):",
-              keys,
-              N,
-              "original");
+    writeList(originalListHeading(record.keys), keys, N, "original");
     writeBar();
 
     markupLine(R"(<div class="scroll" id="table-box">)");
@@ -510,10 +505,7 @@ bool writePassHtml(const PassRecord& record)
     // The sorted list and the transcript's ending, its verdict on the sort
     // included: hidden, as the totals are, until the last pass.
     markupLine(N > 1 ? R"(<div class="at-end" id="outcome" hidden>)" : R"(<div id="outcome">)");
-    writeList(letters ? "Our Insertion Sorted letters:" : "Our Insertion Sorted numbers:",
-              keys,
-              N,
-              "sorted");
+    writeList(sortedListHeading(record.keys), keys, N, "sorted");
     writeText("<pre class=\"results\">");
     writeResults(record, replay.row(), replay.tags());
     markupLine("</pre>");

@@ -1,11 +1,11 @@
 #include "formats/format_latex.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 #include "core/pass_replay.h"
 #include "formats/row_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <iterator>
 
@@ -27,7 +27,7 @@ char* putKey(char* at, const KeyText& key)
             at = putText(at, "$-$");
         } else {
             at = putText(at, "\\symbol{");
-            at = std::to_chars(at, at + 3, static_cast<unsigned char>(c)).ptr;
+            at = putDecimal(at, static_cast<unsigned char>(c));
             *at++ = '}';
         }
     }

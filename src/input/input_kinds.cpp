@@ -3,7 +3,6 @@
 #include "common/decimal.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
@@ -131,9 +130,8 @@ KindText kindText(InputKind kind, int k)
     const std::size_t length = std::strlen(name);
     std::memcpy(written.text, name, length);
     if (k != InputChoice::noK) {
-        char* const end = written.text + KindText::room - 1;
         written.text[length] = '=';
-        *std::to_chars(written.text + length + 1, end, k).ptr = '\0';
+        *putDecimal(written.text + length + 1, k) = '\0';
     }
     return written;
 }

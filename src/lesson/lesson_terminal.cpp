@@ -1,8 +1,9 @@
 #include "lesson/lesson_terminal.h"
 
+#include "common/decimal.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -155,7 +156,7 @@ void layOutPrompt(Terminal& t)
     *at++ = '\r';
     if (lines > 1) {
         at = putBytes(at, "\x1b[", 2);
-        at = std::to_chars(at, t.shown + drawnRoom, lines - 1).ptr;
+        at = putDecimal(at, lines - 1);
         *at++ = 'A';
     }
     t.shownLength = static_cast<std::size_t>(at - t.shown);
@@ -453,7 +454,7 @@ void takeLinesOff(int lines)
     if (lines > 0) {
         *at++ = '\x1b';
         *at++ = '[';
-        at = std::to_chars(at, sequence + sizeof sequence - 4, lines).ptr;
+        at = putDecimal(at, lines);
         *at++ = 'A';
     }
     *at++ = '\x1b';

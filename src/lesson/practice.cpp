@@ -1,5 +1,6 @@
 #include "lesson/practice.h"
 
+#include "common/decimal.h"
 #include "common/output.h"
 #include "core/pass_record.h"
 #include "lesson/lesson_keys.h"
@@ -255,8 +256,8 @@ void writePracticeHint(PromptLine& line, const Facing& facing, Decision right)
 void writePracticeScore(PromptLine& line, long long decisions, long long mistakes,
                         long long equalKeyMistakes)
 {
-    line << "You made " << decisions << (decisions == 1 ? " decision" : " decisions") << " with "
-         << mistakes << (mistakes == 1 ? " mistake" : " mistakes");
+    line << "You made " << decisions << plural(decisions, " decision", " decisions") << " with "
+         << mistakes << plural(mistakes, " mistake", " mistakes");
     if (mistakes == 0 && decisions > 0) {
         line << ": every compare right.";
     } else if (equalKeyMistakes > 0) {

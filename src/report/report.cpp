@@ -42,6 +42,17 @@ bool reportResults(const int* arr, int N, Order order, long long compares, long 
     return sorted;
 }
 
+const char* originalListHeading(KeyStyle keys)
+{
+    return keys.letters ? "Our original list of letters (unsorted):"
+                        : "Our original list of numbers (unsorted):";
+}
+
+const char* sortedListHeading(KeyStyle keys)
+{
+    return keys.letters ? "Our Insertion Sorted letters:" : "Our Insertion Sorted numbers:";
+}
+
 Verdict writeResults(const PassRecord& record, const int* sorted, const int* tags)
 {
     Verdict verdict{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/keys.h"
 #include "core/order.h"
 #include "core/pass_record.h"
 
@@ -9,6 +10,12 @@
 // "ERROR: it looks like that array is not in descending order!" when it is
 // not (with "ascending" for that order). Returns what isInOrder said.
 bool reportResults(const int* arr, int N, Order order, long long compares, long long swaps);
+
+// The headings of the list as given and of the sorted list in the trace's
+// transcript and on its page, in the words of its keys; those of numbers are
+// the demonstration's, byte for byte.
+const char* originalListHeading(KeyStyle keys);
+const char* sortedListHeading(KeyStyle keys);
 
 // How the trace's transcript ends, and its lesson page with it, after the
 // sorted list: the results block with the record's counts, the inversions
