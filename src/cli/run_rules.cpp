@@ -90,13 +90,13 @@ constexpr RunRule rules[] = {
      "--compare or --doubling, whose table it writes for a spreadsheet (see --help)",
      {}},
     // A variant's passes are written by the text table, the lessons but
-    // --practice, -q, the picture, Markdown, the JSON document and the
-    // sheets as text or Markdown; the rest draw the shift sort's.
+    // --practice, -q, the picture, the handouts and the sheets; the rest
+    // draw the shift sort's.
     {{otherVariant},
-     {practice, explain, latex, html},
+     {practice, explain, html},
      RuleForm::together,
      "{b} shows the shift sort alone; a variant goes to the text table, --step, --play, "
-     "--quiz, -q, --svg, markdown, json and the sheets",
+     "--quiz, -q, --svg, markdown, latex, json and the sheets",
      notDoubling},
     {{input},
      {ownKeys},

@@ -115,6 +115,7 @@ KeyBound keyBound(const PassRecord& record)
 // How a sheet's table is laid out, and how large it comes out at 10 pt.
 struct Layout {
     Sheet sheet;
+    Variant variant;
     KeyBound bound;
     TableWidths widths;
     double leftWidth;     // the columns before the list, with their gaps
@@ -142,12 +143,13 @@ int digitsOf(Column column, const TableWidths& widths)
 Layout layoutOf(const PassRecord& record, Sheet sheet)
 {
     Layout layout{sheet,
+                  record.variant,
                   keyBound(record),
                   tableWidths(record.start, record.N, record.keys, record.tags),
                   0.0,
                   0.0,
                   rowHeight};
-    const Columns columns = columnsOf(sheet, Variant::shift);
+    const Columns columns = columnsOf(sheet, record.variant);
     const bool ruled = sheet != Sheet::None;
     for (int c = 0; c < columns.count; ++c) {
         const Column column = columns.begin[c];
@@ -168,8 +170,8 @@ Layout layoutOf(const PassRecord& record, Sheet sheet)
 
 // A part of the table on a page of its own: the positions from..to
 // (exclusive), and the rows from..to (exclusive) of the start row (0) and
-// the pass rows (1 to N - 1); the header comes on every part, the totals
-// with the last rows.
+// the pass rows (1 to the record's passCount); the header comes on every
+// part, the totals with the last rows.
 struct Part {
     int fromPosition;
     int toPosition;
@@ -198,6 +200,12 @@ int largestPart(int n, int parts)
     return (n + parts - 1) / parts;
 }
 
+// The rows of the table before its totals: the start row and a row a pass.
+int rowsOf(const PassRecord& record)
+{
+    return record.passCount + 1;
+}
+
 Split splitOf(const PassRecord& record, const Layout& layout)
 {
     const double room = textWidth / leastScale - layout.leftWidth;
@@ -210,7 +218,8 @@ Split splitOf(const PassRecord& record, const Layout& layout)
     // Every part has the header, and one part the totals; rules between;
     // and above them the heading lines, three at the most.
     const double fixed = 2 * layout.rowHeight + 4 * ruleHeight + 3 * rowHeight + ruleHeight;
-    while (split.down < N && layout.rowHeight * largestPart(N, split.down) + fixed > height) {
+    const int rows = rowsOf(record);
+    while (split.down < rows && layout.rowHeight * largestPart(rows, split.down) + fixed > height) {
         ++split.down;
     }
     return split;
@@ -286,7 +295,7 @@ void writeSpacer(const char* text, int times)
 // the wider.
 void writeHeader(const Layout& layout, const Part& part)
 {
-    const Columns columns = columnsOf(layout.sheet, Variant::shift);
+    const Columns columns = columnsOf(layout.sheet, layout.variant);
     for (int c = 0; c < columns.count; ++c) {
         const Column column = columns.begin[c];
         writeText(c == 0 ? "\\ooalign{" : " & \\ooalign{");
@@ -380,7 +389,7 @@ void writeBlankCells(int count)
 // each after the separator of the one before; the first stands alone.
 void writeLeftCells(const PassRecord& record, Sheet sheet, int i)
 {
-    const Columns columns = columnsOf(sheet, Variant::shift);
+    const Columns columns = columnsOf(sheet, record.variant);
     for (int c = 0; c < columns.count; ++c) {
         writeText(c == 0 ? "" : " & ");
         KeyText text{};
@@ -443,7 +452,7 @@ void writeListCells(const Layout& layout, const Part& part, int i, RowSource& ro
 void writeTabular(const PassRecord& record, const Layout& layout, const Part& part, RowSource& rows)
 {
     const Sheet sheet = layout.sheet;
-    const Columns columns = columnsOf(sheet, Variant::shift);
+    const Columns columns = columnsOf(sheet, record.variant);
     writeSpecification(sheet, columns.count, part.toPosition - part.fromPosition);
     writeRule(sheet, "\\toprule");
     writeHeader(layout, part);
@@ -462,7 +471,7 @@ void writeTabular(const PassRecord& record, const Layout& layout, const Part& pa
         }
     }
 
-    if (part.toRow == record.N) {
+    if (part.toRow == rowsOf(record)) {
         writeRule(sheet, "\\midrule");
         writeLeftCells(record, sheet, 0);
         writeBlankCells(2 * (part.toPosition - part.fromPosition));
@@ -539,7 +548,7 @@ void writePartLine(const Part& part, int parts, int number, const PassRecord& re
                               part.toPosition - 1);
     }
     if (split.down > 1) {
-        const int last = std::min(part.toRow, record.N) - 1;
+        const int last = std::min(part.toRow, rowsOf(record)) - 1;
         std::snprintf(words + used,
                       sizeof words - static_cast<std::size_t>(used),
                       "%s %s %d to %d",
@@ -591,8 +600,8 @@ void writeStandalone(const PassRecord& record, Sheet sheet)
         for (int across = 0; across < split.across && !outputLost(); ++across) {
             const Part part{firstOfPart(record.N, split.across, across),
                             firstOfPart(record.N, split.across, across + 1),
-                            firstOfPart(record.N, split.down, down),
-                            firstOfPart(record.N, split.down, down + 1)};
+                            firstOfPart(rowsOf(record), split.down, down),
+                            firstOfPart(rowsOf(record), split.down, down + 1)};
             if (down > 0 || across > 0) {
                 writeText("\\newpage");
                 endLine();
@@ -642,7 +651,7 @@ bool writeLatex(const PassRecord& record, Sheet sheet, bool standalone)
         RowReplay replay(record);
         RowText text;
         RowSource rows = rowSource(record, sheet, true, replay, text);
-        writeTable(record, layoutOf(record, sheet), Part{0, record.N, 0, record.N}, rows);
+        writeTable(record, layoutOf(record, sheet), Part{0, record.N, 0, rowsOf(record)}, rows);
     }
     endDocument();
     return !outputLost();

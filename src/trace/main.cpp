@@ -379,7 +379,7 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "search), sentinel (the first key brought to a[0] first)\n"
      "or shell (insertion over gaps 1, 4, 13, ...); for the\n"
      "text table, --step, --play, --quiz, -q, --svg, the\n"
-     "markdown and json of --format, and the sheets",
+     "markdown, latex and json of --format, and the sheets",
      takeVariant},
     {{'\0', "compare"},
      "sort the list with every variant and write a row a\n"

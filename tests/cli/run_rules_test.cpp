@@ -89,19 +89,15 @@ INSTANTIATE_TEST_SUITE_P(
                 {variant, otherVariant, html},
                 "--variant and --format=html do not go together: --format=html shows the shift "
                 "sort alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
-                "markdown, json and the sheets"},
+                "markdown, latex, json and the sheets"},
         Choices{{"AVariantExplained"},
                 {variant, otherVariant, explain},
                 "--variant and --explain do not go together: --explain shows the shift sort alone; "
                 "a variant goes to the text table, --step, --play, --quiz, -q, --svg, markdown, "
-                "json and the sheets"},
+                "latex, json and the sheets"},
         Choices{{"AVariantQuizzed"}, {variant, otherVariant, quiz}, ""},
         Choices{{"AVariantsWorksheetInMarkdown"}, {variant, otherVariant, worksheet, markdown}, ""},
-        Choices{{"AVariantInLatex"},
-                {variant, otherVariant, latex},
-                "--variant and --format=latex do not go together: --format=latex shows the shift "
-                "sort alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
-                "markdown, json and the sheets"},
+        Choices{{"AVariantInLatex"}, {variant, otherVariant, latex, standalone}, ""},
         Choices{{"AVariantAtALessonsPace"}, {variant, otherVariant, step, tags}, ""},
         Choices{{"AVariantPlayed"}, {variant, otherVariant, play}, ""},
         Choices{{"DoublingAVariant"},
@@ -149,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {practice, variant, otherVariant},
                 "--variant and --practice do not go together: --practice shows the shift sort "
                 "alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
-                "markdown, json and the sheets"},
+                "markdown, latex, json and the sheets"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},
                 "--log goes with --practice, whose decisions it writes (see --help)"},

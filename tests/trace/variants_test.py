@@ -14,6 +14,7 @@ import csv
 import io
 import json
 import random
+import re
 import subprocess
 import sys
 import unittest
@@ -506,6 +507,70 @@ class VariantHandouts(unittest.TestCase):
                 self.assertEqual(keyed[-1].split("|")[0].split(), totals)
 
 
+def latex_text(text):
+    return text.replace("$-$", "-")
+
+
+def latex_cell(value, mark):
+    """A pair of a tabular's list cells: the key's text and its look."""
+    key = re.fullmatch(r"\\textbf\{\\llap\{\[\}(.*)\}", value)
+    if key and mark == r"\rlap{\textbf{]}}":
+        return latex_text(key.group(1)), "key"
+    still = re.fullmatch(r"\\textcolor\{gray\}\{(.*)\}", value)
+    if still and mark == "":
+        return latex_text(still.group(1)), "still"
+    if mark == r"\rlap{\textgreater{}}":
+        return latex_text(value), "moved"
+    raise AssertionError(f"not a cell of a pass row: {value!r} {mark!r}")
+
+
+def latex_rows(document):
+    """Each pass row of every tabular: its left cells and its list cells, in order."""
+    rows = []
+    for table in re.findall(r"\\midrule\n(.*?)\\midrule", document, re.S):
+        for line in table.strip().split("\n")[1:]:  # after the start row
+            cells = [c.strip() for c in line.removesuffix(r" \\").split("&")]
+            rows.append(cells)
+    return rows
+
+
+class VariantLatex(unittest.TestCase):
+    """--format=latex of each variant: its pass rows are the text table's."""
+
+    def test_rows_are_the_text_tables(self):
+        for variant in VARIANTS:
+            for order in ORDERS:
+                for numbers in lists()[:30]:
+                    with self.subTest(variant=variant, order=order, numbers=numbers):
+                        self.check([f"--variant={variant}", f"--{order}", "--", *map(str, numbers)])
+
+    def check(self, args):
+        _, header, rows, _ = read_table(ok("--color=never", *args))
+        document = ok("--format=latex", *args)
+        left = len(header)
+        drawn = latex_rows(document)
+        self.assertEqual(len(drawn), len(rows))
+        for cells, (shown_left, shown) in zip(drawn, rows):
+            self.assertEqual([latex_text(c) for c in cells[:left]], shown_left)
+            pairs = list(zip(cells[left::2], cells[left + 1 :: 2]))
+            self.assertEqual([latex_cell(v, m) for v, m in pairs], shown)
+
+    def test_a_standalone_split_holds_every_pass_once(self):
+        # Shell sort of 80 keys makes 223 passes: more rows than a page holds.
+        args = ["--variant=shell", "--input=random", "-n", "80", "--seed", "3"]
+        _, header, rows, _ = read_table(ok("--color=never", *args))
+        document = ok("--format=latex", "--standalone", *args)
+        parts = re.findall(
+            r"Part \d+ of \d+: positions 0 to \d+(?:, the start row and|,) passes (\d+) to (\d+)",
+            document,
+        )
+        self.assertGreater(len(parts), 3)
+        covered = set()
+        for first, last in parts:
+            covered |= set(range(int(first), int(last) + 1))
+        self.assertEqual(covered, set(range(1, len(rows) + 1)))
+
+
 DOUBLINGS = [
     ["--doubling=800", "--input=random", "--seed", "42"],
     ["--doubling=300", "--input=few=3", "-n", "5", "--seed", "9", "--ascending"],
@@ -628,7 +693,7 @@ class VariantRefusals(unittest.TestCase):
             self.assertIn("shift, exchange, binary, sentinel or shell", err)
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
-        for other in ("--format=latex", "--format=html", "--practice", "--explain"):
+        for other in ("--format=html", "--practice", "--explain"):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
                 self.assertIn("--variant and ", err)
