@@ -1,6 +1,7 @@
 #include "formats/format_latex.h"
 
 #include "common/decimal.h"
+#include "common/one_at_a_time.h"
 #include "common/output.h"
 #include "core/pass_replay.h"
 #include "formats/row_text.h"
@@ -407,6 +408,10 @@ struct RowSource {
     RowReplay& replay;
     RowText* kept;    // null when the rows are replayed
     int keptPass = 0; // the last pass the kept rows have taken in
+    // A worksheet's blank row of blankPositions positions, made once for
+    // every row of a part.
+    OneAtATime<RepeatedText> blanks;
+    int blankPositions = -1;
 };
 
 // Where the rows come from: the replay, or the text, which the caller
@@ -414,7 +419,7 @@ struct RowSource {
 RowSource rowSource(const PassRecord& record, Sheet sheet, bool wholeRows, RowReplay& replay,
                     RowText& text)
 {
-    RowSource source{replay, nullptr, 0};
+    RowSource source{replay, nullptr, 0, {}, -1};
     if (wholeRows && sheet != Sheet::Worksheet && rowsKeptAsText(record)) {
         text.start(record, sheet == Sheet::None ? traceCell : sheetCell, true);
         source.kept = &text;
@@ -427,9 +432,14 @@ void writeListCells(const Layout& layout, const Part& part, int i, RowSource& ro
 {
     const int positions = part.toPosition - part.fromPosition;
     if (i > 0 && layout.sheet == Sheet::Worksheet) {
-        const OneAtATime<RepeatedText> blanks = OneAtATime<RepeatedText>::take();
-        blanks->make(" & &", positions);
-        blanks->write();
+        if (rows.blankPositions != positions) {
+            if (!rows.blanks.holds()) {
+                rows.blanks = OneAtATime<RepeatedText>::take();
+            }
+            rows.blanks->make(" & &", positions);
+            rows.blankPositions = positions;
+        }
+        rows.blanks->write();
         return;
     }
     if (i > 0 && rows.kept != nullptr) {

@@ -1,5 +1,6 @@
 #include "formats/format_markdown.h"
 
+#include "common/one_at_a_time.h"
 #include "common/output.h"
 #include "core/pass_replay.h"
 #include "formats/row_text.h"
@@ -140,11 +141,17 @@ void writePassRows(const PassRecord& record, Sheet sheet, RowReplay& replay)
     if (kept) {
         text.start(record, listCell, true);
     }
+    // A worksheet's ruled row, made once for every pass row.
+    OneAtATime<RepeatedText> rules;
+    if (blank) {
+        rules = OneAtATime<RepeatedText>::take();
+        rules->make(ruleCell, N);
+    }
     for (int i = 1; i <= record.passCount && !outputLost(); ++i) {
         writeText("|");
         writeLeftCells(record, sheet, i);
         if (blank) {
-            writeRuleCells(N);
+            rules->write();
         } else if (kept) {
             text.advance(i);
             text.write(i);

@@ -123,16 +123,16 @@ private:
     bool looks_ = false;
 };
 
-// times copies of a piece of at most 8 bytes, one after another, made once
-// and then written whole as often as asked: a row of blank cells. 160 KB:
-// a writer holds the one in static storage (common/one_at_a_time.h).
+// times copies of a piece of at most 16 bytes, one after another, made once
+// and then written whole as often as asked: a row of blank or ruled cells.
+// 320 KB: a writer holds the one in static storage (common/one_at_a_time.h).
 class RepeatedText {
 public:
     void make(const char* piece, int times);
     void write() const;
 
 private:
-    static constexpr std::size_t pieceRoom = 8;
+    static constexpr std::size_t pieceRoom = 16;
     char bytes_[std::size_t{2} * maxNumbers * pieceRoom] = {};
     std::size_t length_ = 0;
 };
