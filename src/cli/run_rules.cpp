@@ -93,10 +93,16 @@ constexpr RunRule rules[] = {
     // --practice, -q, the picture, the handouts and the sheets; the rest
     // draw the shift sort's.
     {{otherVariant},
-     {practice, explain, html},
+     {practice, html},
      RuleForm::together,
      "{b} shows the shift sort alone; a variant goes to the text table, --step, --play, "
      "--quiz, -q, --svg, markdown, latex, json and the sheets",
+     notDoubling},
+    {{otherVariant},
+     {explainedLesson},
+     RuleForm::together,
+     "--explain beside the algorithm follows the shift sort alone; a variant's steps go to "
+     "the text table, -q or --format=json",
      notDoubling},
     {{input},
      {ownKeys},
@@ -166,8 +172,9 @@ constexpr const char* names[] = {
     "--variant",
     "--compare",
     "--format=csv",
+    "--explain",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(csv) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(explainedLesson) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)

@@ -38,6 +38,7 @@ enum class Choice : std::uint8_t {
     otherVariant, // --variant naming another variant than shift
     compare,
     csv,
+    explainedLesson, // --explain with --step or --play: beside the algorithm
 };
 
 // A set of choices, one bit a choice.

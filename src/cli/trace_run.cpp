@@ -121,6 +121,7 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.explain, Choice::explain);
     addIf(options.variantGiven, Choice::variant);
     addIf(options.variant != Variant::shift, Choice::otherVariant);
+    addIf(options.explain && (options.step || options.play != 0), Choice::explainedLesson);
     addIf(options.compare, Choice::compare);
     return given;
 }

@@ -82,10 +82,22 @@ void writeKey(const PassRecord& record, const RowReplay& replay, int slot)
 }
 
 // "steps": [...], from the row as pass p left it.
-void writeSteps(const PassRecord& record, const Pass& p, const RowReplay& replay)
+// One key of the list as given, as a number or a string.
+void writeStartKey(const PassRecord& record, int slot)
 {
-    writeText(", \"steps\": [");
-    PassSteps steps(p);
+    if (keysAsStrings(record)) {
+        writeString(startKey(record, slot));
+    } else {
+        writeInteger(record.start[slot]);
+    }
+}
+
+// The steps of the pass into "steps": an insertion's from the row as it
+// left it, the sentinel pass's from the list as given, which it worked on.
+template <typename Steps>
+void writeEachStep(const PassRecord& record, const Pass& p, const RowReplay& replay, Steps steps)
+{
+    const bool sentinel = p.kind == PassKind::sentinel;
     const char* separator = "";
     for (PassStep step{}; steps.next(step);) {
         writeText(separator);
@@ -93,9 +105,17 @@ void writeSteps(const PassRecord& record, const Pass& p, const RowReplay& replay
         switch (step.op) {
         case StepOp::compare:
             writeText(R"({"op": "compare", "key": )");
-            writeKey(record, replay, p.j);
+            if (sentinel) {
+                writeStartKey(record, step.key);
+            } else {
+                writeKey(record, replay, p.j);
+            }
             writeText(R"(, "with": )");
-            writeKey(record, replay, step.to);
+            if (sentinel) {
+                writeStartKey(record, step.at);
+            } else {
+                writeKey(record, replay, step.to);
+            }
             writeText(R"(, "at": )");
             writeInteger(step.at);
             writeText(step.before ? R"(, "before": true})" : R"(, "before": false})");
@@ -112,7 +132,23 @@ void writeSteps(const PassRecord& record, const Pass& p, const RowReplay& replay
             writeInteger(step.at);
             writeText("}");
             break;
+        case StepOp::exchange:
+            writeText(R"({"op": "exchange", "at": )");
+            writeInteger(step.at);
+            writeText("}");
+            break;
         }
+    }
+}
+
+// "steps": [...], what pass p did in the order it did it.
+void writeSteps(const PassRecord& record, const Pass& p, const RowReplay& replay)
+{
+    writeText(", \"steps\": [");
+    if (p.kind == PassKind::sentinel) {
+        writeEachStep(record, p, replay, SentinelSteps(record.sentinelFrom, record.N));
+    } else {
+        writeEachStep(record, p, replay, PassSteps(p, record.variant));
     }
     writeText("]");
 }

@@ -30,7 +30,8 @@ bool dumbTerminal()
 class ExplainLesson {
 public:
     ExplainLesson(const PassRecord& record, const TableStyle& style, int play)
-        : table_(record, style), style_(style), explain_{record.order, record.keys, style.width},
+        : table_(record, style),
+          style_(style), explain_{record.order, record.keys, style.width, record.variant},
           play_(play), dumb_(dumbTerminal())
     {
     }

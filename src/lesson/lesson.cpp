@@ -5,7 +5,7 @@
 
 LessonTable::LessonTable(const PassRecord& record, const TableStyle& style)
     : record_(record), table_(record, style), replay_(record),
-      explain_(style.explain), sentences_{record.order, record.keys, style.width}
+      explain_(style.explain), sentences_{record.order, record.keys, style.width, record.variant}
 {
     table_.writeHead();
 }

@@ -40,14 +40,14 @@ LessonStep PassLesson::step(int k) const
         shown.said << "pass " << p_.i << ": the key is a[" << p_.i << "] = " << key;
         return shown;
     }
-    PassSteps steps(p_);
+    PassSteps steps(p_, Variant::shift);
     PassStep step{};
     int slot = p_.i; // where the hole stands as the steps go
     for (int taken = 0; taken < k; ++taken) {
         if (!steps.next(step)) {
             // Past the last step of the scan: the key that stayed lands.
             shown.line = dropLine;
-            shown.said << landingSentence(key, p_);
+            shown.said << landingSentence(key, p_, Variant::shift);
             return shown;
         }
         if (step.op == StepOp::move) {
@@ -60,12 +60,13 @@ LessonStep PassLesson::step(int k) const
         shown.said << compareSentence(key, keyAt(step.at), step, p_.h, style_, !step.before);
         break;
     case StepOp::move:
+    case StepOp::exchange: // the lesson follows the shift sort, which exchanges nothing
         shown.line = moveLine;
         shown.said << keyAt(step.at) << " moves right to a[" << step.to << "], j = " << slot;
         break;
     case StepOp::drop:
         shown.line = dropLine;
-        shown.said << landingSentence(key, p_);
+        shown.said << landingSentence(key, p_, Variant::shift);
         break;
     }
     return shown;

@@ -101,19 +101,41 @@ Sentence compareSentence(const KeyText& key, const KeyText& with, const PassStep
     if (!outcome) {
         return line;
     }
-    if (step.before) {
-        line << ", so " << with << " moves right to a[" << step.at + h << "]";
-    } else {
+    if (style.variant == Variant::binary) {
+        // Where the search narrows to: the slots still open.
+        line << ", so it goes in a[" << step.lo;
+        if (step.hi != step.lo) {
+            line << ".." << step.hi;
+        }
+        line << "]";
+    } else if (!step.before) {
         line << ", so it stops";
+    } else if (style.variant == Variant::exchange) {
+        line << ", so they are exchanged";
+    } else {
+        line << ", so " << with << " moves right to a[" << step.at + h << "]";
     }
     return line;
 }
 
-Sentence landingSentence(const KeyText& key, const Pass& p)
+Sentence landingSentence(const KeyText& key, const Pass& p, Variant variant)
 {
     Sentence line;
-    line << key << (p.j == p.i ? " stays in a[" : " drops into a[") << p.j << "]: " << p.compares
-         << plural(p.compares, " compare, ", " compares, ") << p.swaps
+    line << key;
+    if (p.j == p.i) {
+        line << " stays in a[" << p.j << "]";
+    } else if (variant == Variant::exchange) {
+        line << " ends in a[" << p.j << "]";
+    } else if (variant == Variant::binary) {
+        line << " drops into a[" << p.j << "] once a[" << p.j;
+        if (p.i - 1 != p.j) {
+            line << ".." << p.i - 1;
+        }
+        line << "] moved one place right";
+    } else {
+        line << " drops into a[" << p.j << "]";
+    }
+    line << ": " << p.compares << plural(p.compares, " compare, ", " compares, ") << p.swaps
          << plural(p.swaps, " swap", " swaps");
     return line;
 }
@@ -127,7 +149,7 @@ void eachSentence(const int* after, const int* afterTags, const Pass& p, const E
                   Told told)
 {
     const KeyText key = keyOf(after, afterTags, p.j, style);
-    PassSteps steps(p);
+    PassSteps steps(p, style.variant);
     for (PassStep step{}; steps.next(step);) {
         if (step.op == StepOp::compare) {
             // A move is told with the compare that made it.
@@ -139,7 +161,7 @@ void eachSentence(const int* after, const int* afterTags, const Pass& p, const E
     }
     Sentence landing;
     landing << "  ";
-    told(landing << landingSentence(key, p));
+    told(landing << landingSentence(key, p, style.variant));
 }
 
 } // namespace
@@ -164,20 +186,61 @@ int sentenceLines(const int* after, const int* afterTags, const Pass& p, const E
 void writePassLine(const int* after, const int* afterTags, const Pass& p, const ExplainStyle& style)
 {
     Sentence line;
-    line << "Pass " << p.i << " inserts a[" << p.i << "] = " << keyOf(after, afterTags, p.j, style)
-         << ":";
+    line << "Pass " << p.i;
+    if (p.h > 1) {
+        line << " at gap " << p.h;
+    }
+    line << " inserts a[" << p.i << "] = " << keyOf(after, afterTags, p.j, style) << ":";
     line.write(style.width);
 }
 
 bool writeExplainedSort(const PassRecord& record, int width)
 {
-    const ExplainStyle style{record.order, record.keys, width};
+    const ExplainStyle style{record.order, record.keys, width, record.variant};
     endLine();
     RowReplay replay(record);
-    for (int i = 1; i < record.N && !outputLost(); ++i) {
+    for (int k = 1; k <= record.passCount && !outputLost(); ++k) {
         replay.forward();
+        if (replay.shownPass().kind == PassKind::sentinel) {
+            writeText("The sentinel pass:");
+            endLine();
+            writeSentinelSentences(record, replay.shownPass(), style);
+            continue;
+        }
         writePassLine(replay.row(), replay.tags(), replay.shownPass(), style);
         writePassSentences(replay.row(), replay.tags(), replay.shownPass(), style);
     }
     return !outputLost();
+}
+
+void writeSentinelSentences(const PassRecord& record, const Pass& p, const ExplainStyle& style)
+{
+    const OrderWords words = orderWords(style.order, style.keys.letters);
+    SentinelSteps steps(record.sentinelFrom, record.N);
+    KeyText carried{};
+    for (PassStep step{}; steps.next(step);) {
+        if (step.op != StepOp::compare) {
+            continue; // an exchange is told with the compare that made it
+        }
+        carried = startKey(record, step.key);
+        const KeyText with = startKey(record, step.at);
+        Sentence line;
+        line << "  compare " << carried << " with a[" << step.at << "] = " << with << ": "
+             << carried << " " << (step.before ? words.before : words.notBefore);
+        if (style.keys.letters) {
+            line << " " << with;
+        }
+        if (step.before) {
+            line << ", so they are exchanged";
+        } else {
+            line << ", so " << with << " is carried on";
+            carried = with;
+        }
+        line.write(style.width);
+    }
+    Sentence landing;
+    landing << "  " << carried << " stands in a[0]: " << p.compares
+            << plural(p.compares, " compare, ", " compares, ") << p.swaps
+            << plural(p.swaps, " swap", " swaps");
+    landing.write(style.width);
 }

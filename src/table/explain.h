@@ -20,6 +20,7 @@
 #include "core/pass.h"
 #include "core/pass_record.h"
 #include "core/pass_steps.h"
+#include "core/variants.h"
 
 #include <cstddef>
 
@@ -30,6 +31,9 @@ struct ExplainStyle {
     Order order;
     KeyStyle keys;
     int width;
+    // Whose passes the sentences tell: an exchange, a probe of the binary
+    // search, a shift over Shell sort's gap.
+    Variant variant;
 };
 
 // One sentence, put together in place; a sentence of two keys, three slots
@@ -74,8 +78,17 @@ private:
 Sentence compareSentence(const KeyText& key, const KeyText& with, const PassStep& step, int h,
                          const ExplainStyle& style, bool outcome);
 
-// "9 drops into a[1]: 4 compares, 4 swaps", or "9 stays in a[2]: ...".
-Sentence landingSentence(const KeyText& key, const Pass& p);
+// "9 drops into a[1]: 4 compares, 4 swaps", or "9 stays in a[2]: ...";
+// exchanges leave the key in its slot ("9 ends in a[1]: ..."), and binary
+// insertion's moves come after its search ("9 drops into a[1] once a[1..3]
+// moved one place right: ...").
+Sentence landingSentence(const KeyText& key, const Pass& p, Variant variant);
+
+// The lines of the sentinel pass p of the record, each indented by two: a
+// line a compare, read off where each key stood before the pass ("compare 9
+// with a[2] = 3: 9 is greater, so they are exchanged", "... so 12 is
+// carried on"), and one of the key that now stands in a[0].
+void writeSentinelSentences(const PassRecord& record, const Pass& p, const ExplainStyle& style);
 
 // How many screen lines the sentences of pass p take on a screen `screen`
 // columns wide, the list and tags as p left them.

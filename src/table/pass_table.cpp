@@ -500,11 +500,11 @@ bool writePassTable(const PassRecord& record, const TableStyle& style)
     for (int k = 1; k <= record.passCount && !outputLost(); ++k) {
         replay.forward();
         table.writeRow(replay);
-        if (style.explain && replay.shownPass().kind == PassKind::insert) {
-            writePassSentences(replay.row(),
-                               replay.tags(),
-                               replay.shownPass(),
-                               ExplainStyle{record.order, record.keys, style.width});
+        const ExplainStyle sentences{record.order, record.keys, style.width, record.variant};
+        if (style.explain && replay.shownPass().kind == PassKind::sentinel) {
+            writeSentinelSentences(record, replay.shownPass(), sentences);
+        } else if (style.explain) {
+            writePassSentences(replay.row(), replay.tags(), replay.shownPass(), sentences);
         }
     }
     table.writeTotals();

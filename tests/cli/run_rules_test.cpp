@@ -90,11 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                 "--variant and --format=html do not go together: --format=html shows the shift "
                 "sort alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
                 "markdown, latex, json and the sheets"},
-        Choices{{"AVariantExplained"},
-                {variant, otherVariant, explain},
-                "--variant and --explain do not go together: --explain shows the shift sort alone; "
-                "a variant goes to the text table, --step, --play, --quiz, -q, --svg, markdown, "
-                "latex, json and the sheets"},
+        Choices{{"AVariantExplained"}, {variant, otherVariant, explain}, ""},
+        Choices{{"AVariantExplainedBesideTheAlgorithm"},
+                {variant, otherVariant, explain, step, explainedLesson},
+                "--variant and --explain do not go together: --explain beside the algorithm "
+                "follows the shift sort alone; a variant's steps go to the text table, -q or "
+                "--format=json"},
         Choices{{"AVariantQuizzed"}, {variant, otherVariant, quiz}, ""},
         Choices{{"AVariantsWorksheetInMarkdown"}, {variant, otherVariant, worksheet, markdown}, ""},
         Choices{{"AVariantInLatex"}, {variant, otherVariant, latex, standalone}, ""},

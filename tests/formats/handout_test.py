@@ -313,6 +313,26 @@ class JsonSteps(EveryCase, unittest.TestCase):
              {"op": "drop", "at": 1}],
         )
 
+    def test_every_variant_counts_its_steps(self):
+        # Each variant's steps are as many compares as its pass made, and as
+        # many moves, drops and exchanges as its swaps; the exchange variant
+        # drops nothing, and only it and the sentinel pass exchange.
+        draw = random.Random(self.SEED)
+        for variant in ("shift", "exchange", "binary", "sentinel", "shell"):
+            for _ in range(12):
+                numbers = [draw.randint(-5, 5) for _ in range(draw.randint(1, 30))]
+                order = draw.choice(ORDERS)
+                with self.subTest(variant=variant, numbers=numbers, order=order):
+                    data = json.loads(document(numbers, "--format=json", "--explain",
+                                               "--variant=" + variant, "--" + order))
+                    for p in data["passes"]:
+                        ops = [step["op"] for step in p["steps"]]
+                        self.assertEqual(ops.count("compare"), p["compares"], p)
+                        self.assertEqual(len(ops) - ops.count("compare"), p["swaps"], p)
+                        exchanges = variant == "exchange" or p["kind"] == "sentinel"
+                        self.assertEqual("exchange" in ops, exchanges and p["swaps"] > 0, p)
+                        self.assertEqual("drop" in ops, not exchanges and p["swaps"] > 0, p)
+
     def test_without_explain_there_are_no_steps(self):
         data = json.loads(document([3, 1, 2], "--format=json"))
         self.assertTrue(all("steps" not in p for p in data["passes"]))

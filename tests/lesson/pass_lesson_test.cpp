@@ -25,7 +25,7 @@ std::vector<std::string> stepsOf(std::vector<int> before, int i, const ExplainSt
     return told;
 }
 
-constexpr ExplainStyle descending{Order::descending, {false, false}, 0};
+constexpr ExplainStyle descending{Order::descending, {false, false}, 0, Variant::shift};
 
 TEST(PassLesson, TakesAPassStepByStepBesideTheLineItRuns)
 {
@@ -53,7 +53,7 @@ TEST(PassLesson, AKeyThatStaysLandsWithoutADrop)
 
 TEST(PassLesson, AKeyThatReachesTheFrontIsStoppedByNoCompare)
 {
-    const ExplainStyle ascending{Order::ascending, {true, false}, 0};
+    const ExplainStyle ascending{Order::ascending, {true, false}, 0, Variant::shift};
     EXPECT_EQ(stepsOf({'B', 'A'}, 1, ascending),
               (std::vector<std::string>{"2: pass 1: the key is a[1] = A",
                                         "3: compare A with a[0] = B: A comes before B",
@@ -73,7 +73,8 @@ TEST(PassLesson, StepsFollowTheAlgorithmOnRandomLists)
         for (int i = 1; i < N; ++i) {
             const std::vector<int> before = a;
             const Pass p = runPass(a.data(), i, order);
-            const PassLesson lesson(before.data(), nullptr, p, {order, {false, false}, 0});
+            const PassLesson lesson(
+                before.data(), nullptr, p, {order, {false, false}, 0, Variant::shift});
             std::vector<int> lines;
             lines.reserve(static_cast<std::size_t>(lesson.count()));
             for (int k = 0; k < lesson.count(); ++k) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -25,19 +26,27 @@ bool isSentence(const std::string& line)
     return line.rfind("  ", 0) == 0 && line.size() > 2 && line[2] != ' ';
 }
 
-// The compares column of a pass row (i, j, compares, swaps and the bar),
-// or -1 for any other line.
+// The compares column of a pass row (Shell sort's h, i, j, compares, swaps
+// and the bar; the sentinel pass's "s" for its i), or -1 for any other line.
 int comparesOf(const std::string& row)
 {
-    int i = 0;
-    int j = 0;
-    int compares = 0;
-    int swaps = 0;
-    char bar = 0;
-    const bool passRow =
-        std::sscanf(row.c_str(), "%d %d %d %d %c", &i, &j, &compares, &swaps, &bar) == 5 &&
-        bar == '|';
-    return passRow ? compares : -1;
+    const std::size_t bar = row.find(" |");
+    if (bar == std::string::npos) {
+        return -1;
+    }
+    std::istringstream left(row.substr(0, bar));
+    std::vector<std::string> words;
+    for (std::string word; left >> word;) {
+        words.push_back(word);
+    }
+    const auto number = [](const std::string& word) {
+        return word.find_first_not_of("0123456789") == std::string::npos;
+    };
+    if (words.size() < 4 || !number(words[words.size() - 2]) || !number(words.back()) ||
+        (!number(words.front()) && words.front() != "s")) {
+        return -1;
+    }
+    return std::stoi(words[words.size() - 2]);
 }
 
 // --explain adds lines and changes none: without its sentences the
@@ -46,10 +55,12 @@ int comparesOf(const std::string& row)
 TEST(ExplainRun, FollowsEachRowWithItsComparesAndALandingLine)
 {
     std::mt19937 random(11);
-    for (int run = 0; run < 60; ++run) {
-        const int N = 1 + run % 14;
+    const std::vector<std::string> variants{"shift", "exchange", "binary", "sentinel", "shell"};
+    for (int run = 0; run < 100; ++run) {
+        const int N = 1 + run % 16;
         const std::vector<int> list = drawnList(random, N, run);
-        std::vector<std::string> options;
+        std::vector<std::string> options{"--variant=" +
+                                         variants[static_cast<std::size_t>(run) % 5]};
         if (run % 2 == 1) {
             options.emplace_back("--ascending");
         }
@@ -85,11 +96,13 @@ TEST(ExplainRun, FollowsEachRowWithItsComparesAndALandingLine)
             if (after > k + 1) {
                 const std::string& landing = shown[after - 1];
                 EXPECT_TRUE(landing.find(" drops into a[") != std::string::npos ||
-                            landing.find(" stays in a[") != std::string::npos)
+                            landing.find(" stays in a[") != std::string::npos ||
+                            landing.find(" ends in a[") != std::string::npos ||
+                            landing.find(" stands in a[0]") != std::string::npos)
                     << landing;
             }
         }
-        EXPECT_EQ(rows, N - 1) << told.out;
+        EXPECT_GE(rows, N - 1) << told.out;
         EXPECT_EQ(withoutSentences, plain.out) << "run " << run;
     }
 }

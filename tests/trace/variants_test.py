@@ -693,10 +693,16 @@ class VariantRefusals(unittest.TestCase):
             self.assertIn("shift, exchange, binary, sentinel or shell", err)
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
-        for other in ("--format=html", "--practice", "--explain"):
+        for other in ("--format=html", "--practice"):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
                 self.assertIn("--variant and ", err)
+        # The lesson beside the algorithm shows the shift sort's code; the
+        # variant's steps are told in the transcript instead.
+        for lesson in ("--step", "--play"):
+            with self.subTest(lesson=lesson):
+                err = self.refused("--variant=binary", "--explain", lesson, "3", "1", "2")
+                self.assertIn("--variant and --explain do not go together", err)
         self.refused("--variant=shell", "--doubling", "--input=random")
 
     def test_compare_writes_its_table_alone(self):
