@@ -221,20 +221,26 @@ void HeadingWords::addKeys(const PassRecord& record)
     add(keysNoun(record.keys, record.N));
 }
 
+void HeadingWords::addKeysInto(const PassRecord& record)
+{
+    addKeys(record);
+    if (record.variant != Variant::shift) {
+        add(" ");
+        add(variantPhrase(record.variant));
+    }
+    add(" into ");
+    add(orderWord(record.order));
+    add(" order");
+}
+
 HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
 {
     HeadingWords words;
     if (sheet == Sheet::Worksheet) {
         words.add("Sort ");
         words.add(record.N == 1 ? "this " : "these ");
-        words.addKeys(record);
-        if (record.variant != Variant::shift) {
-            words.add(" ");
-            words.add(variantPhrase(record.variant));
-        }
-        words.add(" into ");
-        words.add(orderWord(record.order));
-        words.add(" order: fill in j, the row and the compares and swaps of each pass");
+        words.addKeysInto(record);
+        words.add(": fill in j, the row and the compares and swaps of each pass");
         return words;
     }
     if (sheet == Sheet::Answers) {
@@ -261,14 +267,8 @@ HeadingWords HeadingWords::titleOf(const PassRecord& record)
 {
     HeadingWords words;
     words.add("Insertion sort of ");
-    words.addKeys(record);
-    if (record.variant != Variant::shift) {
-        words.add(" ");
-        words.add(variantPhrase(record.variant));
-    }
-    words.add(" into ");
-    words.add(orderWord(record.order));
-    words.add(" order, pass by pass");
+    words.addKeysInto(record);
+    words.add(", pass by pass");
     return words;
 }
 

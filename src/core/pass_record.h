@@ -161,6 +161,9 @@ private:
     // value, then the noun, in the plural unless value is 1.
     void addCount(long long value, const char* one, const char* many);
     void addKeys(const PassRecord& record);
+    // The keys, the variant but shift, and the order: "12 numbers into
+    // descending order".
+    void addKeysInto(const PassRecord& record);
 
     // Four counts of up to 20 digits and the words between them.
     static constexpr std::size_t room = 200;
