@@ -1,5 +1,6 @@
 #include "doubling/doubling_run.h"
 
+#include "common/one_at_a_time.h"
 #include "common/output.h"
 #include "core/order.h"
 #include "doubling/doubling.h"
@@ -42,9 +43,10 @@ bool writeDoubling(const DoublingRun& run, DoublingOutput output)
 int runDoublingTrace(const DoublingPlan& plan, DoublingOutput output, const char* program)
 {
     const bool svg = output == DoublingOutput::svg;
-    // Static: the run holds its rows, and the rows are few, but the caller's
-    // stack need not hold them.
-    static DoublingRun run;
+    // The run holds its rows, and the rows are few, but the caller's stack
+    // need not hold them.
+    const OneAtATime<DoublingRun> held = OneAtATime<DoublingRun>::take();
+    DoublingRun& run = *held;
     // Every size but N = 1 can be plotted, and the second size is 2.
     if (svg && plan.largestN < 2) {
         std::fprintf(stderr,
