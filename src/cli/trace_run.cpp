@@ -386,7 +386,8 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
         endLine();
     }
     writeHeading(originalListHeading(options.keys));
-    printKeys(record.start, record.tags, record.N, options.keys);
+    const int width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
+    printKeysWithin(record.start, record.tags, record.N, options.keys, width);
     // Once output is lost nobody sees the rest, so the run ends at once;
     // finishRun says why.
     if (outputLost()) {
@@ -395,7 +396,8 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
 
     TableStyle style;
     style.colour = colourOn(options.colour);
-    style.width = screenWidth(options.widthGiven ? options.width : widthNotAsked);
+    style.width = width;
+    style.followsWindow = widthFollowsTerminal(options.widthGiven ? options.width : widthNotAsked);
     style.explain = options.explain;
     // -q leaves the table out; the sort is recorded all the same.
     if (mode == RunMode::quiet && options.explain) {
@@ -415,7 +417,7 @@ int writeTranscript(const PassRecord& record, const int* sorted, const int* tags
     }
 
     writeHeading(sortedListHeading(options.keys));
-    printKeys(sorted, tags, record.N, options.keys);
+    printKeysWithin(sorted, tags, record.N, options.keys, width);
     const Verdict verdict = writeResults(record, sorted, tags);
     // Shell sort moves keys over gaps past their equals: a "no" is then what
     // it does, not a fault.

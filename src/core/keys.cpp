@@ -93,3 +93,27 @@ void printKeys(const int* a, const int* tags, int N, KeyStyle style)
     }
     endLine();
 }
+
+void printKeysWithin(const int* a, const int* tags, int N, KeyStyle style, int width)
+{
+    if (width <= 0) {
+        printKeys(a, tags, N, style);
+        return;
+    }
+    // The lines leave with one write, as a folded row's do.
+    beginRow();
+    int column = 0;
+    for (int k = 0; k < N; ++k) {
+        const KeyText key = keyText(a[k], tags == nullptr ? 0 : tags[k], style);
+        const int taken = key.length + 2;
+        if (column > 0 && column + taken > width) {
+            endLine();
+            column = 0;
+        }
+        writeBytes(key.text, static_cast<std::size_t>(key.length));
+        writeBytes(", ", 2);
+        column += taken;
+    }
+    endLine();
+    endRow();
+}

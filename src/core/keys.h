@@ -43,3 +43,9 @@ bool tagsInInputOrder(const int* a, const int* tags, int N);
 // The keys of a list as the transcript lists them: each key's text then
 // ", ", the last one included, on one line. tags may be null.
 void printKeys(const int* a, const int* tags, int N, KeyStyle style);
+
+// The same in lines of at most width columns (one line for 0), each broken
+// after a key's ", " and never inside a key, so that a narrow window does
+// not wrap a number in two; a key wider than the width has a line of its
+// own.
+void printKeysWithin(const int* a, const int* tags, int N, KeyStyle style, int width);

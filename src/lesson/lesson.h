@@ -7,6 +7,14 @@
 // replays it backwards. So the rows, the totals and the counts are those of
 // a run without the lesson, whatever the keys were, and the memory is the
 // record's, not the text of the rows.
+//
+// When the style's width is the terminal's own (followsWindow), the rows
+// written after the window changes size fold to its new width. Rows taken
+// off go line by line while they are surely on the screen; when they may
+// not be (the table has scrolled past the top, or the window changed size
+// since), the screen is cleared from as high as the table reaches and the
+// head and the rows that stay are written again, so that a jump back to
+// the start always shows the header and the start row.
 
 #include "core/pass_record.h"
 #include "core/pass_replay.h"
@@ -54,6 +62,22 @@ public:
     void finish();
 
 private:
+    // The rows from pass `from` on were folded to `width`.
+    struct Fold {
+        int from;
+        int width;
+    };
+    static constexpr int foldsKept = 16; // the oldest widths are merged past that
+
+    void forwardOne();
+    void followWindow();
+    void noteFold(int from);
+    void noteWritten(int lines);
+    [[nodiscard]] int widthOf(int pass) const;
+    // The screen lines of the row shown now, with its sentences.
+    [[nodiscard]] int shownLines(int screen) const;
+    void rewriteTo(int pass, int lines);
+
     const PassRecord& record_;
     PassTable table_;
     RowReplay replay_;
@@ -61,4 +85,10 @@ private:
     // and off it alike.
     bool explain_;
     ExplainStyle sentences_;
+    bool followsWindow_;
+    int width_;         // what the rows written next fold to
+    int windowChanges_; // the terminal's count of them when last looked at
+    int visible_ = 0;   // lines of the table surely on the screen above the prompt
+    Fold folds_[foldsKept] = {};
+    int foldCount_ = 1;
 };

@@ -396,6 +396,16 @@ int terminalColumns()
     return columnsOf(terminal().fd);
 }
 
+int terminalLines()
+{
+    winsize size{};
+    constexpr int unknown = 24;
+    if (ioctl(terminal().fd, TIOCGWINSZ, &size) != 0 || size.ws_row == 0) {
+        return unknown;
+    }
+    return size.ws_row;
+}
+
 void showPrompt(const char* text, std::size_t length)
 {
     showPromptAndHint(text, length, "", 0);

@@ -40,8 +40,10 @@ enum class TerminalCheck {
 // nothing and changes nothing.
 TerminalCheck openLessonTerminal();
 
-// The width of the terminal, in columns, now; 80 when it says 0.
+// The width of the terminal, in columns, now; 80 when it says 0. And its
+// height, in lines; 24 when it says 0.
 int terminalColumns();
+int terminalLines();
 
 // A blank in a prompt's text that no line breaks at, drawn as a blank:
 // "pass 4 of 11" or "q quit" stays whole on one line.

@@ -389,21 +389,70 @@ RowFold tableFold(const TableWidths& widths, int N, int width, bool gap)
     return foldRow(LeftPart::leftWidth(widths, gap), widths.value + 2, N, width);
 }
 
+// How many bytes of text[from..length) the line that begins there takes
+// in width columns (any, for 0): all of them when they fit, else up to the
+// last blank that lets them fit, or the first word whole when it alone is
+// wider, since a word is never broken.
+int wrappedLength(const char* text, int from, int length, int width)
+{
+    if (width <= 0 || length - from <= width) {
+        return length - from;
+    }
+    for (int k = from + width; k > from; --k) {
+        if (text[k] == ' ') {
+            return k - from;
+        }
+    }
+    int end = from;
+    while (end < length && text[end] != ' ') {
+        ++end;
+    }
+    return end - from;
+}
+
+// Calls line(from, length) for each line of text broken between words into
+// lines of width columns (any, for 0), the blank at each break left out.
+template <typename Line> void eachWrappedLine(const char* text, int width, Line line)
+{
+    const auto length = static_cast<int>(std::strlen(text));
+    for (int from = 0; from < length;) {
+        const int taken = wrappedLength(text, from, length, width);
+        line(from, taken);
+        from += taken;
+        if (from < length && text[from] == ' ') {
+            ++from;
+        }
+    }
+}
+
 } // namespace
 
 PassTable::PassTable(const PassRecord& record, const TableStyle& style)
     : record_(record), widths_(tableWidths(record.start, record.N, record.keys, record.tags)),
       variant_(record.variant), N_(record.N), colour_(style.colour),
       cells_(OneAtATime<TableCells>::take()),
-      fold_(tableFold(widths_, N_, style.width, record.variant == Variant::shell)), first_(N_)
+      fold_(tableFold(widths_, N_, style.width, record.variant == Variant::shell)),
+      width_(style.width), first_(N_)
 {
+}
+
+void PassTable::refold(int width)
+{
+    width_ = width;
+    fold_ = tableFold(widths_, N_, width, variant_ == Variant::shell);
 }
 
 void PassTable::writeHead()
 {
     writeText("\n");
-    writeText(tableLegendOf(variant_));
-    endLine();
+    // The title's lines leave with one write, as a folded row's do.
+    const char* const title = tableLegendOf(variant_);
+    beginRow();
+    eachWrappedLine(title, width_, [title](int from, int length) {
+        writeBytes(title + from, static_cast<std::size_t>(length));
+        endLine();
+    });
+    endRow();
 
     LeftPart left(widths_, variant_ == Variant::shell);
     Cells row(N_, widths_.value, first_, *cells_);
@@ -473,13 +522,14 @@ bool PassTable::lastCellMarked(const Pass& p, int k) const
     return cellLook(p, k) != CellLook::Still;
 }
 
-int PassTable::screenLines(const Pass& p, int screen) const
+int PassTable::screenLines(const Pass& p, int folded, int screen) const
 {
     const int left = LeftPart::leftWidth(widths_, variant_ == Variant::shell);
     const int cell = widths_.value + 2;
+    const RowFold fold = tableFold(widths_, N_, folded, variant_ == Variant::shell);
     int lines = 0;
-    for (int from = 0; from < N_; from += fold_.cellsPerLine) {
-        const int to = std::min(N_, from + fold_.cellsPerLine);
+    for (int from = 0; from < N_; from += fold.cellsPerLine) {
+        const int to = std::min(N_, from + fold.cellsPerLine);
         // A line ends in its last cell's mark, which is blank, and cut,
         // unless that cell is the key's or one it moved.
         const bool marked = lastCellMarked(p, to - 1);
@@ -487,6 +537,17 @@ int PassTable::screenLines(const Pass& p, int screen) const
         lines += columns <= screen ? 1 : (columns + screen - 1) / screen;
     }
     return lines;
+}
+
+int PassTable::headLines(int folded, int screen) const
+{
+    int lines = 1; // the empty line
+    eachWrappedLine(tableLegendOf(variant_), folded, [&lines, screen](int /*from*/, int length) {
+        lines += length <= screen ? 1 : (length + screen - 1) / screen;
+    });
+    // The header and the start row: no cell of either is marked.
+    const Pass none{-1, -1, 0, 0, 1, PassKind::insert};
+    return lines + 2 * screenLines(none, folded, screen);
 }
 
 bool writePassTable(const PassRecord& record, const TableStyle& style)

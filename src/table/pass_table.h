@@ -34,13 +34,17 @@
 // under the cell above it, and every line stripped of trailing blanks. The
 // header, the start row and every pass row are folded alike, so each takes
 // the same lines, the header's numbering the cells of the lines below it;
-// the title and the totals row never are. Colour takes no columns.
+// the title is broken between words into lines of width columns, and the
+// totals row never folds. Colour takes no columns.
 // A variant other than shift names itself in the title; Shell sort's rows
 // have a column h, the gap, before i, and the sentinel pass has a row of
 // its own, "s" in the column i, before pass 2.
 struct TableStyle {
     bool colour = false;
     int width = 0;
+    // The width is the terminal's own (terminal_width.h), which a lesson
+    // follows when the window changes size.
+    bool followsWindow = false;
     // With --explain, each pass row is followed by its sentences (see
     // table/explain.h), folded to the same width.
     bool explain = false;
@@ -67,16 +71,22 @@ public:
 
     // An empty line, the title, the header row and the start row.
     void writeHead();
+    // The rows and the head written from now on folded to width columns
+    // (0: none), as the style's width was: a window that changed size.
+    void refold(int width);
     // The row of the pass whose row the replay of the record holds: an
     // insertion pass's, or the sentinel pass's, every key it passed marked
     // as moved one place right.
     void writeRow(const RowReplay& replay);
     // The totals row.
     void writeTotals() const;
-    // How many lines the row of pass p takes on a screen `screen` columns
-    // wide: its folded lines, each wrapped again by the screen where it is
-    // wider (a window made narrower since).
-    [[nodiscard]] int screenLines(const Pass& p, int screen) const;
+    // How many lines the row of pass p, folded to `folded` columns, takes on
+    // a screen `screen` columns wide: its folded lines, each wrapped again
+    // by the screen where it is wider (a window made narrower since).
+    [[nodiscard]] int screenLines(const Pass& p, int folded, int screen) const;
+    // The same for the head: the empty line, the title's lines, the header
+    // and the start row.
+    [[nodiscard]] int headLines(int folded, int screen) const;
 
 private:
     void writeSentinelRow(const RowReplay& replay);
@@ -91,6 +101,7 @@ private:
     bool colour_;
     OneAtATime<TableCells> cells_;
     RowFold fold_;
+    int width_; // what the rows are folded to, and the title broken at
     Pass last_{0, 0, 0, 0, 1, PassKind::insert}; // the pass whose row the cells hold
     int first_;                                  // where the cells' row begins in their buffer
 };

@@ -48,3 +48,9 @@ int screenWidth(int asked)
     }
     return size.ws_col;
 }
+
+bool widthFollowsTerminal(int asked)
+{
+    return asked == widthNotAsked && isatty(STDOUT_FILENO) == 1 &&
+           columnsVariable(std::getenv("COLUMNS")) == 0;
+}

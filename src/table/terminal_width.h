@@ -21,3 +21,8 @@ int screenWidth(int asked);
 // unset or holds anything else. A value past what a screen could be is
 // taken as that most.
 int columnsVariable(const char* value);
+
+// Whether screenWidth(asked) is the terminal's own width, which changes
+// with its window: nothing asked, COLUMNS holding no width, and standard
+// output a terminal.
+bool widthFollowsTerminal(int asked);

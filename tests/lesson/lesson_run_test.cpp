@@ -2,9 +2,11 @@
 // back, forth, jump, first, last and quit leave on the screen exactly the
 // rows they should, and whatever the keys, End leaves the plain table.
 
+#include <algorithm>
 #include <csignal>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -490,5 +492,168 @@ INSTANTIATE_TEST_SUITE_P(Lessons, PromptFitsTest,
                              return std::string(std::get<0>(row.param).name) + "At" +
                                     std::to_string(std::get<1>(row.param));
                          });
+
+// The title and the lists at a window of 40 and 60 columns, with and
+// without a lesson: broken between words and after a number's comma, never
+// inside either, as the terminal would break them by itself.
+struct Narrow : cases::Named {
+    bool lesson;
+    int columns;
+};
+
+class NarrowHeadTest : public testing::TestWithParam<Narrow> {};
+
+// Twenty-one numbers: a list of 71 columns.
+const std::vector<std::string> twentyOneNumbers{"--color=never",
+                                                "5",
+                                                "12",
+                                                "3",
+                                                "3",
+                                                "9",
+                                                "1",
+                                                "7",
+                                                "10",
+                                                "2",
+                                                "8",
+                                                "11",
+                                                "6",
+                                                "14",
+                                                "13",
+                                                "4",
+                                                "15",
+                                                "20",
+                                                "17",
+                                                "16",
+                                                "18",
+                                                "19"};
+
+// The screen rows from the one after `heading` up to the next empty row.
+std::vector<std::string> rowsAfter(const Screen& screen, const std::string& heading)
+{
+    const std::vector<std::string>& rows = screen.rows();
+    auto at = std::find(rows.begin(), rows.end(), heading);
+    EXPECT_NE(at, rows.end()) << heading << " is not on:\n" << screen.text();
+    if (at == rows.end()) {
+        return {};
+    }
+    const auto end = std::find(at + 1, rows.end(), std::string());
+    return {at + 1, end};
+}
+
+TEST_P(NarrowHeadTest, BreaksTheTitleAndTheListsBetweenWords)
+{
+    const Narrow& narrow = GetParam();
+    const Wiring wiring = terminalWide(narrow.columns);
+    TerminalSession run(
+        traceBinary, narrow.lesson ? with("--step", twentyOneNumbers) : twentyOneNumbers, wiring);
+    if (narrow.lesson) {
+        ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
+        run.type("G");
+    }
+    const Ending ended = run.finish();
+    ASSERT_EQ(ended.status, 0) << ended.err;
+    const Screen screen = screenOf(ended.shown, narrow.columns);
+    const auto joined = [](const std::vector<std::string>& rows, const char* between) {
+        std::string text;
+        for (const std::string& row : rows) {
+            text += (text.empty() ? "" : between) + row;
+        }
+        return text;
+    };
+    for (const auto& [heading, list] :
+         {std::pair{"Our original list of numbers (unsorted):",
+                    "5, 12, 3, 3, 9, 1, 7, 10, 2, 8, 11, 6, 14, 13, 4, 15, 20, 17, 16, 18, 19, "},
+          std::pair{
+              "Our Insertion Sorted numbers:",
+              "20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 3, 2, 1, "}}) {
+        const std::vector<std::string> rows = rowsAfter(screen, heading);
+        ASSERT_GT(rows.size(), 1U) << "the list does not break at " << narrow.columns;
+        for (const std::string& row : rows) {
+            EXPECT_TRUE(row.ends_with(", ")) << "a number broken at " << row;
+        }
+        EXPECT_EQ(joined(rows, ""), list);
+    }
+    // The title's rows, up to the header.
+    std::vector<std::string> title;
+    const std::vector<std::string>& rows = screen.rows();
+    auto at = std::find_if(
+        rows.begin(), rows.end(), [](const std::string& row) { return row.starts_with("Pass i"); });
+    for (; at != rows.end() && at->find('|') == std::string::npos; ++at) {
+        title.push_back(*at);
+    }
+    ASSERT_GT(title.size(), 1U);
+    EXPECT_EQ(joined(title, " "),
+              "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right");
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, NarrowHeadTest,
+                         testing::Values(Narrow{{"PlainAtForty"}, false, 40},
+                                         Narrow{{"PlainAtSixty"}, false, 60},
+                                         Narrow{{"StepAtForty"}, true, 40},
+                                         Narrow{{"StepAtSixty"}, true, 60}),
+                         cases::ByName());
+
+// Narrowed while the lesson waits, the window gets the rows written next
+// folded to its new width, as a run started at that width folds them; the
+// rows already written stay as they were, and back takes the new rows off
+// line by line.
+TEST(StepResize, FoldsTheRowsWrittenNextToTheNewWidth)
+{
+    const std::vector<std::string> args{
+        "--color=never", "5", "12", "3", "3", "9", "1", "7", "10", "2", "8", "11", "6"};
+    const Wiring wide = terminalWide(120);
+    const Wiring narrow = terminalWide(40);
+    const Ending plainWide = plainRun(args, wide);
+    const Ending plainNarrow = plainRun(args, narrow);
+    TerminalSession run(traceBinary, with("--step", args), wide);
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
+    run.type("\r");
+    expectWaitingBefore(run, 2, plainWide, wide);
+    const std::size_t beforeResize = run.shown().size();
+    run.resize(40);
+    ASSERT_TRUE(awaitSettled(run, "? keys --\r\x1b[1A")) << run.shown();
+    run.type("\r\r");
+    ASSERT_TRUE(awaitSettled(run, promptFor(4))) << run.shown();
+
+    Screen now(120);
+    now.apply(run.shown().substr(0, beforeResize));
+    now.resize(40);
+    now.apply(run.shown().substr(beforeResize));
+    EXPECT_EQ(now.notUnderstood, "");
+    // The rows of passes 2 and 3 as the run at 40 columns writes them.
+    const std::string narrowBefore2 = sentBeforeRow(plainNarrow.shown, true, 2);
+    const std::string narrowBefore4 = sentBeforeRow(plainNarrow.shown, true, 4);
+    const std::vector<std::string> folded = linesOf(narrowBefore4.substr(narrowBefore2.size()));
+    const std::size_t perRow = folded.size() / 2;
+    ASSERT_EQ(perRow, 3U) << "three lines a row at 40 columns";
+    const std::size_t first =
+        screenOf(sentBeforeRow(plainWide.shown, true, 2), 120).rows().size() - 1;
+    ASSERT_GE(now.rows().size(), first + 2 * perRow + 1) << now.text();
+    for (std::size_t k = 0; k < 2 * perRow; ++k) {
+        EXPECT_EQ(now.rows()[first + k], folded[k]) << "line " << k;
+    }
+    EXPECT_TRUE(now.rows()[first + 2 * perRow].starts_with(promptFor(4))) << now.text();
+    // Rows written before the resize stay as they were.
+    const Screen wideBefore = screenOf(sentBeforeRow(plainWide.shown, true, 2), 120);
+    for (std::size_t r = 0; r < first; ++r) {
+        EXPECT_EQ(now.rows()[r], wideBefore.rows()[r]) << "row " << r;
+    }
+
+    run.type("b");
+    ASSERT_TRUE(awaitSettled(run, promptFor(3))) << run.shown();
+    Screen back(120);
+    back.apply(run.shown().substr(0, beforeResize));
+    back.resize(40);
+    back.apply(run.shown().substr(beforeResize));
+    ASSERT_GE(back.rows().size(), first + perRow + 1) << back.text();
+    for (std::size_t k = 0; k < perRow; ++k) {
+        EXPECT_EQ(back.rows()[first + k], folded[k]) << "line " << k;
+    }
+    EXPECT_TRUE(back.rows()[first + perRow].starts_with(promptFor(3))) << back.text();
+    run.type("q");
+    const Ending ended = run.finish();
+    EXPECT_EQ(ended.status, 0);
+    EXPECT_TRUE(sameSettings(ended.settings, run.settingsBefore()));
+}
 
 } // namespace

@@ -21,22 +21,47 @@ inline std::string promptFor(int pass)
     return "-- pass " + std::to_string(pass) + " of ";
 }
 
+// The lines of text, without their ends ("\n" or "\r\n").
+inline std::vector<std::string> linesOf(const std::string& text)
+{
+    std::vector<std::string> rows;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        std::string row = text.substr(at, end - at);
+        if (!row.empty() && row.back() == '\r') {
+            row.pop_back();
+        }
+        rows.push_back(row);
+        at = end + 1;
+    }
+    return rows;
+}
+
+// How many lines the title takes at the start of table: those before the
+// header, the first line with a bar.
+inline int titleLines(const std::string& table)
+{
+    const std::vector<std::string> rows = linesOf(table);
+    int lines = 0;
+    while (lines < static_cast<int>(rows.size()) &&
+           rows[static_cast<std::size_t>(lines)].find('|') == std::string::npos) {
+        ++lines;
+    }
+    return lines;
+}
+
 // The lines that each row of the table takes, folded or not: the header
 // and the start row take as many each, so the first pass row, the first
 // line after the header whose left part is not blank, comes twice that many
 // lines after the header.
 inline int linesPerRow(const std::string& table)
 {
-    std::vector<std::string> rows;
-    for (std::size_t at = 0; at < table.size();) {
-        const std::size_t end = std::min(table.find('\n', at), table.size());
-        rows.push_back(table.substr(at, end - at));
-        at = end + 1;
-    }
-    for (std::size_t r = 2; r < rows.size(); ++r) {
+    const std::vector<std::string> rows = linesOf(table);
+    const auto header = static_cast<std::size_t>(titleLines(table));
+    for (std::size_t r = header + 1; r < rows.size(); ++r) {
         const std::size_t bar = rows[r].find('|');
-        if (bar != std::string::npos && rows[r].find_first_not_of(" \r", 0) < bar) {
-            return static_cast<int>(r - 1) / 2;
+        if (bar != std::string::npos && rows[r].find_first_not_of(' ', 0) < bar) {
+            return static_cast<int>(r - header) / 2;
         }
     }
     ADD_FAILURE() << "no pass row in:\n" << table;
@@ -51,16 +76,26 @@ inline std::string sentBeforeRow(const std::string& shown, bool tableOnTerminal,
     if (!tableOnTerminal) {
         return shown;
     }
-    // The table opens with its title, the line above its header, whatever
-    // the variant's title says.
+    // The table opens with its title, in as many lines as its width
+    // breaks it into, after the empty line above it, whatever the
+    // variant's title says.
     const std::size_t header = shown.find("compares  swaps |");
     EXPECT_NE(header, std::string::npos) << "no table in:\n" << shown;
-    const std::size_t titleEnd = header == std::string::npos ? header : shown.rfind('\n', header);
-    std::size_t at = titleEnd == std::string::npos || titleEnd == 0
-                         ? std::string::npos
-                         : shown.rfind('\n', titleEnd - 1) + 1;
+    std::size_t at = header == std::string::npos ? header : shown.rfind('\n', header);
+    while (at != std::string::npos && at > 0) {
+        const std::size_t start = shown.rfind('\n', at - 1);
+        const std::size_t from = start == std::string::npos ? 0 : start + 1;
+        const std::string line = shown.substr(from, at - from);
+        if (line.empty() || line == "\r") {
+            at += 1; // the title's first line, after the empty one
+            break;
+        }
+        at = start;
+    }
     const int rowLines = at == std::string::npos ? 1 : linesPerRow(shown.substr(at));
-    for (int line = 0; line < 1 + (2 + pass - 1) * rowLines && at != std::string::npos; ++line) {
+    const int title = at == std::string::npos ? 1 : titleLines(shown.substr(at));
+    for (int line = 0; line < title + (2 + pass - 1) * rowLines && at != std::string::npos;
+         ++line) {
         at = shown.find('\n', at);
         at = at == std::string::npos ? at : at + 1;
     }

@@ -70,10 +70,14 @@ void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt199
     const std::vector<std::string> plain = plainTable(input, style);
     const RecordedSort sort(input, style);
     PassTable table(sort.record(), style.style());
-    // After the empty line and the title, the header and the start row,
-    // which take as many lines as a pass row.
-    const std::size_t headLines = lines(flushedBy([&] { table.writeHead(); })).size();
-    const std::size_t perRow = (headLines - 2) / 2;
+    // After the empty line and the title, broken into lines that fit, the
+    // header and the start row, which take as many lines as a pass row.
+    const std::vector<std::string> head = lines(flushedBy([&] { table.writeHead(); }));
+    std::size_t titleLines = 0;
+    while (1 + titleLines < head.size() && head[1 + titleLines].find('|') == std::string::npos) {
+        ++titleLines;
+    }
+    const std::size_t perRow = (head.size() - 1 - titleLines) / 2;
 
     RowReplay replay(sort.record());
     while (replay.pass() < N - 1) {
@@ -96,12 +100,13 @@ void expectRowsInAnyOrder(const std::vector<int>& input, bool colour, std::mt199
         // a pass.
         std::string want;
         for (std::size_t line = 0; line < perRow; ++line) {
-            want += plain[2 + (1 + static_cast<std::size_t>(target)) * perRow + line] + "\n";
+            want += plain[1 + titleLines + (1 + static_cast<std::size_t>(target)) * perRow + line] +
+                    "\n";
         }
         ASSERT_EQ(row, want) << "pass " << target << " at step " << step;
         const int widest = columnsOf(lines(row).front());
         for (const int screen : {1000000, widest, widest - 1, widest / 2, 7, 1}) {
-            EXPECT_EQ(table.screenLines(p, screen), screenLinesOf(row, screen))
+            EXPECT_EQ(table.screenLines(p, width, screen), screenLinesOf(row, screen))
                 << "pass " << target << " on a screen " << screen << " wide";
         }
     }

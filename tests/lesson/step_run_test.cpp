@@ -580,6 +580,46 @@ TEST_F(StepInTmux, BackForthAndAResizeLeaveThePlainPane)
     rmdir(directory);
 }
 
+// A table taller than the pane, scrolled far past its head: a jump back to
+// the start writes the head and the start row again on the screen, where
+// the rows taken off had been, rather than leave the prompt alone on it.
+TEST_F(StepInTmux, HomeAfterTheTableScrolledShowsTheHeadAgain)
+{
+    std::vector<std::string> numbers{"--color=never"};
+    for (int k = 1; k <= 30; ++k) {
+        numbers.push_back(std::to_string(k)); // each row two lines at 100 columns
+    }
+    std::vector<std::string> folded = numbers;
+    folded.insert(folded.begin(), "--width=100"); // as the pane folds it
+    const Outcome plain = runProgram(traceBinary, {folded});
+    ASSERT_EQ(plain.exitStatus, 0);
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    {
+        const TmuxPane pane(lessonLeavingItsStatus("--step", numbers, at));
+        ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
+        pane.press("2 5 Enter");
+        ASSERT_TRUE(pane.waitFor(promptFor(26))) << pane.capture();
+        EXPECT_EQ(pane.capture().find(" i  j  compares  swaps |"), std::string::npos)
+            << "the table has not scrolled past its head:\n"
+            << pane.capture();
+        pane.press("g");
+        ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
+        // The pane shows the table's head and start row, and the prompt
+        // right under them.
+        const std::string head = sentBeforeRow(plain.out, true, 1);
+        const std::string tableHead = head.substr(head.find("Pass i inserts"));
+        const std::string shown = asCaptured(pane.capture());
+        EXPECT_NE(shown.find(asCaptured(tableHead) + "-- pass 1 of 29:"), std::string::npos)
+            << shown;
+        pane.press("G");
+        EXPECT_EQ(awaitFile(at + "/status"), "0\n") << pane.capture();
+    }
+    std::remove((at + "/status").c_str());
+    rmdir(directory);
+}
+
 // A quiz answered in a real terminal: right, wrong once, wrong twice, and
 // the score line after the table, which is otherwise the plain run's.
 TEST_F(StepInTmux, QuizLeavesThePlainPaneAndTheScore)

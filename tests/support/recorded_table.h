@@ -74,12 +74,11 @@ inline std::string tableText(std::vector<int> keys, const TableCase& shown)
 
 // How many lines each row of the table of keys takes: one, unless the
 // width folds them. The header and the start row, after the head's empty
-// line and title, take as many lines as a pass row.
+// line and title, take as many lines as a pass row, each with its bar.
 inline int linesPerRow(std::vector<int> keys, const TableCase& shown)
 {
     const RecordedSort sort(std::move(keys), shown);
     PassTable table(sort.record(), shown.style());
     const std::string head = flushedBy([&] { table.writeHead(); });
-    const auto ends = std::count(head.begin(), head.end(), '\n');
-    return static_cast<int>((ends - 2) / 2);
+    return static_cast<int>(std::count(head.begin(), head.end(), '|') / 2);
 }

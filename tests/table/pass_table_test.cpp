@@ -59,18 +59,21 @@ TEST(PassTable, FoldedRowsAreWrittenByteForByte)
     std::vector<int> input{30, -7, 2};
     TableCase style;
     style.width = 30;
+    // The title broken between words into lines of the width.
     EXPECT_EQ(tableText(input, style),
-              std::string("\n") + title +
-                  "\n"
-                  "i j  compares  swaps |  0   1\n"
-                  "                     |  2\n"
-                  "                     | 30  -7\n"
-                  "                     |  2\n"
-                  "1 1         1      0 | 30 [-7]\n"
-                  "                     |  2\n"
-                  "2 1         2      2 | 30  [2]\n"
-                  "                     | -7>\n"
-                  "            3      2 |\n");
+              "\n"
+              "Pass i inserts a[i] at a[j]:\n"
+              "[k] is that key, k> moved one\n"
+              "place right\n"
+              "i j  compares  swaps |  0   1\n"
+              "                     |  2\n"
+              "                     | 30  -7\n"
+              "                     |  2\n"
+              "1 1         1      0 | 30 [-7]\n"
+              "                     |  2\n"
+              "2 1         2      2 | 30  [2]\n"
+              "                     | -7>\n"
+              "            3      2 |\n");
     EXPECT_EQ(linesPerRow(input, style), 2);
     style.width = 0;
     EXPECT_EQ(linesPerRow(input, style), 1);
@@ -105,12 +108,24 @@ void expectFoldsJoinBack(const std::vector<int>& input, TableCase style)
                 : std::max<std::size_t>(1, (width - std::min(width, left)) / cell);
         const std::size_t rowLines = (N + perLine - 1) / perLine;
         EXPECT_EQ(linesPerRow(input, style), static_cast<int>(rowLines));
-        ASSERT_EQ(folded.size(), 3 + (N + 1) * rowLines);
+        // After the empty line, the title broken between words into lines
+        // of the width (a word wider has a line of its own).
+        std::size_t titleLines = 0;
+        std::string joinedTitle;
+        while (1 + titleLines < folded.size() &&
+               folded[1 + titleLines].find('|') == std::string::npos) {
+            const std::string& line = folded[1 + titleLines];
+            EXPECT_TRUE(line.size() <= width || line.find(' ') == std::string::npos) << line;
+            joinedTitle += (titleLines > 0 ? " " : "") + line;
+            ++titleLines;
+        }
+        EXPECT_EQ(joinedTitle, unfolded[1]);
+        ASSERT_EQ(folded.size(), 2 + titleLines + (N + 1) * rowLines);
         EXPECT_EQ(folded.back(), unfolded.back());
         for (std::size_t r = 0; r < N + 1; ++r) {
             std::string joined;
             for (std::size_t s = 0; s < rowLines; ++s) {
-                const std::string& line = folded[2 + r * rowLines + s];
+                const std::string& line = folded[1 + titleLines + r * rowLines + s];
                 EXPECT_TRUE(left + cell > width || line.size() <= width) << line;
                 std::string piece = line.substr(left);
                 joined += s == 0 ? line.substr(0, left) : "";

@@ -22,17 +22,31 @@ const std::vector<std::string> numbers = {"5",  "12", "3",  "3",  "9",  "1",  "7
                                           "17", "4",  "19", "13", "16", "18", "15"};
 const std::size_t count = numbers.size();
 
-// The table's lines, from its title to its totals row, the line before the
-// blank one that ends it.
+// The table's lines, from its title (which a narrow width breaks between
+// words) to its totals row, the line before the blank one that ends it.
 std::vector<std::string> tableOf(const std::string& out)
 {
     const std::vector<std::string> all = lines(out);
-    const auto title = std::find_if(all.begin(), all.end(), [](const std::string& line) {
-        return line.starts_with("Pass i inserts");
-    });
+    const auto title = std::find_if(
+        all.begin(), all.end(), [](const std::string& line) { return line.starts_with("Pass"); });
     const auto end = std::find(title, all.end(), std::string());
     EXPECT_NE(end, all.end()) << out;
     return {title, end};
+}
+
+// Text with the lines of each list joined again: every line break after a
+// number's ", " but the list's last.
+std::string listsJoined(const std::string& text)
+{
+    std::string joined;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        const bool inList = text[k] == '\n' && k >= 2 && text.compare(k - 2, 2, ", ") == 0 &&
+                            k + 1 < text.size() && text[k + 1] != '\n' && text[k + 1] != 'O';
+        if (!inList) {
+            joined += text[k];
+        }
+    }
+    return joined;
 }
 
 struct WidthCase : cases::Named {
@@ -90,15 +104,24 @@ TEST_P(WidthTest, FoldsEveryRowAlikeAndLosesNothing)
     const std::size_t rowLines = (count + perLine - 1) / perLine;
     EXPECT_GT(rowLines, 1U) << "the case does not fold";
 
-    // The title, then N + 1 rows of rowLines lines each, then the totals.
-    ASSERT_EQ(folded.size(), 2 + (count + 1) * rowLines) << shown;
-    EXPECT_EQ(folded.front(), unfolded.front());
+    // The title broken between words into lines of the width, then N + 1
+    // rows of rowLines lines each, then the totals.
+    std::size_t titleLines = 0;
+    std::string title;
+    while (titleLines < folded.size() && folded[titleLines].find('|') == std::string::npos) {
+        const std::string& line = folded[titleLines];
+        EXPECT_TRUE(line.size() <= width || line.find(' ') == std::string::npos) << line;
+        title += (titleLines > 0 ? " " : "") + line;
+        ++titleLines;
+    }
+    EXPECT_EQ(title, unfolded.front());
+    ASSERT_EQ(folded.size(), titleLines + 1 + (count + 1) * rowLines) << shown;
     EXPECT_EQ(folded.back(), unfolded.back());
     const std::string continued = std::string(left - 1, ' ') + "|";
     for (std::size_t r = 0; r < count + 1; ++r) {
         std::string joined;
         for (std::size_t s = 0; s < rowLines; ++s) {
-            const std::string& line = folded[1 + r * rowLines + s];
+            const std::string& line = folded[titleLines + r * rowLines + s];
             if (left + cell <= width) {
                 EXPECT_LE(line.size(), width) << "row " << r << " line " << s << ": " << line;
             }
@@ -117,10 +140,16 @@ TEST_P(WidthTest, FoldsEveryRowAlikeAndLosesNothing)
         }
         EXPECT_EQ(joined, unfolded[1 + r]) << "row " << r;
     }
-    // Around the table, the transcript is as it was.
-    EXPECT_EQ(shown.substr(0, shown.find("Pass i inserts")),
-              plain.out.substr(0, plain.out.find("Pass i inserts")));
-    EXPECT_EQ(shown.substr(shown.find(unfolded.back())),
+    // Around the table, the transcript is as it was, but for the lists,
+    // broken after a number's comma into lines of the width.
+    const std::string before = shown.substr(0, shown.find("\n\nPass") + 2);
+    for (const std::string& line : lines(before)) {
+        if (line.ends_with(", ")) {
+            EXPECT_TRUE(line.size() <= width || line.find(' ') == line.size() - 1) << line;
+        }
+    }
+    EXPECT_EQ(listsJoined(before), plain.out.substr(0, plain.out.find("\n\nPass") + 2));
+    EXPECT_EQ(listsJoined(shown.substr(shown.find(unfolded.back()))),
               plain.out.substr(plain.out.find(unfolded.back())));
 }
 
