@@ -89,14 +89,18 @@ constexpr RunRule rules[] = {
      RuleForm::needs,
      "--compare or --doubling, whose table it writes for a spreadsheet (see --help)",
      {}},
-    // A variant's passes are written by the text table, the lessons but
-    // --practice, -q, the picture, the handouts and the sheets; the rest
-    // draw the shift sort's.
-    {{otherVariant},
-     {practice, html},
+    {{binaryVariant},
+     {practice},
      RuleForm::together,
-     "{b} shows the shift sort alone; a variant goes to the text table, --step, --play, "
-     "--quiz, -q, --svg, markdown, latex, json and the sheets",
+     "binary insertion finds its slot by binary search, not neighbour by neighbour; --quiz "
+     "asks where its keys land",
+     notDoubling},
+    // Every writer but the page, which steps through the shift sort's passes
+    // in the browser, renders a variant's record.
+    {{otherVariant},
+     {html},
+     RuleForm::together,
+     "{b} shows the shift sort alone; every other output follows a variant",
      notDoubling},
     {{otherVariant},
      {explainedLesson},
@@ -173,8 +177,9 @@ constexpr const char* names[] = {
     "--compare",
     "--format=csv",
     "--explain",
+    "--variant=binary",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(explainedLesson) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(binaryVariant) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)

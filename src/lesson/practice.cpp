@@ -129,30 +129,38 @@ struct Attempt {
     long long equalKeyMistakes = 0;
 };
 
-Facing facingAt(const Attempt& attempt, int i, int slot)
+// The key of insertion pass p, lifted from a[p.i], in slot `slot`.
+Facing facingAt(const Attempt& attempt, const Pass& p, int slot)
 {
     const KeyStyle style = attempt.record.keys;
     const int* const row = attempt.row;
     const int* const tags = attempt.tags;
-    const int n = slot - 1;
+    const int i = p.i;
+    const int n = slot - p.h;
     return {keyText(row[i], tags == nullptr ? 0 : tags[i], style),
             keyText(row[n], tags == nullptr ? 0 : tags[n], style),
             slot,
+            p.h,
             row[i] == row[n],
             style,
             attempt.record.order};
 }
 
-void showDecision(const Attempt& attempt, int i, const Facing& facing, const PromptLine& hint,
+// The prompt of a decision of the record's pass k: "-- pass 2 of 4: key 3
+// faces a[1] = 1: ...", and for Shell sort ", gap 4" after the count.
+void showDecision(const Attempt& attempt, int k, const Facing& facing, const PromptLine& hint,
                   bool keysShown)
 {
     PromptLine line;
     if (keysShown) {
         line << "-- h or Left: pass this neighbour; Enter, d or Down: drop here; q: quit --";
     } else {
-        line << "-- pass " << i << " of " << attempt.record.N - 1 << ": key " << facing.key
-             << " faces a[" << facing.slot - 1 << "] = " << facing.neighbour
-             << ": h pass, Enter drop, q quit, ? keys --";
+        line << "-- pass " << k << " of " << attempt.record.passCount;
+        if (facing.gap > 1) {
+            line << ", gap " << facing.gap;
+        }
+        line << ": key " << facing.key << " faces a[" << facing.slot - facing.gap
+             << "] = " << facing.neighbour << ": h pass, Enter drop, q quit, ? keys --";
     }
     showPromptAndHint(line.text(), line.length(), hint.text(), hint.length());
 }
@@ -181,16 +189,20 @@ Said awaitDecision(Attempt& attempt, int i, const Facing& facing, const PromptLi
     }
 }
 
-// Asks the decisions of pass i, from the key's own slot down, until it
-// drops or lands in a[0]; false when the learner ends the practice. A hint
-// stands from a wrong answer to the next right one.
+// Asks the decisions of the record's pass i, from the key's own slot down
+// its chain, until it drops or lands in the chain's first slot; false when
+// the learner ends the practice. A hint stands from a wrong answer to the
+// next right one. The sentinel pass asks nothing.
 bool practisePass(Attempt& attempt, int i)
 {
     const Pass& p = attempt.record.passes[i];
     PromptLine hint;
-    int slot = i;
-    while (slot > 0) {
-        const Facing facing = facingAt(attempt, i, slot);
+    if (p.kind == PassKind::sentinel) {
+        return true;
+    }
+    int slot = p.i;
+    while (slot >= p.h) {
+        const Facing facing = facingAt(attempt, p, slot);
         const Decision right = rightDecision(p, slot);
         const long long shownAt = monotonicMilliseconds();
         const Said said = awaitDecision(attempt, i, facing, hint);
@@ -200,7 +212,7 @@ bool practisePass(Attempt& attempt, int i)
         const Decision answer = said == Said::pass ? Decision::pass : Decision::drop;
         attempt.log.add(i,
                         facing,
-                        attempt.row[slot - 1],
+                        attempt.row[slot - p.h],
                         answer,
                         answer == right,
                         monotonicMilliseconds() - shownAt);
@@ -215,7 +227,7 @@ bool practisePass(Attempt& attempt, int i)
         if (answer == Decision::drop) {
             return true;
         }
-        --slot;
+        slot -= p.h;
     }
     return true;
 }
@@ -237,11 +249,11 @@ void writePracticeHint(PromptLine& line, const Facing& facing, Decision right)
         } else {
             line << (descending ? " is greater than a[" : " is smaller than a[");
         }
-        line << facing.slot - 1 << "] = " << facing.neighbour << ", so it passes it";
+        line << facing.slot - facing.gap << "] = " << facing.neighbour << ", so it passes it";
         return;
     }
     if (facing.equal) {
-        line << " equals a[" << facing.slot - 1 << "] = " << facing.neighbour
+        line << " equals a[" << facing.slot - facing.gap << "] = " << facing.neighbour
              << ": passing it would put equal keys out of their input order";
         return;
     }
@@ -250,7 +262,7 @@ void writePracticeHint(PromptLine& line, const Facing& facing, Decision right)
     } else {
         line << (descending ? " is not greater than a[" : " is not smaller than a[");
     }
-    line << facing.slot - 1 << "] = " << facing.neighbour << ": it stops here";
+    line << facing.slot - facing.gap << "] = " << facing.neighbour << ": it stops here";
 }
 
 void writePracticeScore(PromptLine& line, long long decisions, long long mistakes,

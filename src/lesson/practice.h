@@ -41,16 +41,18 @@
 enum class Decision { pass, drop };
 
 // The right decision of the key of pass p standing in slot `slot`, from p.i
-// down to p.j (and above 0), facing its neighbour a[slot - 1]: it passes
-// every neighbour above the slot it lands in, and drops there.
+// down to p.j (and at p.h or above), facing its neighbour a[slot - p.h]: it
+// passes every neighbour above the slot it lands in, and drops there.
 Decision rightDecision(const Pass& p, int slot);
 
-// A key facing its neighbour a[slot - 1], both as the table shows them;
-// equal when they are equal keys, which only their tags tell apart.
+// A key facing its neighbour a[slot - gap], both as the table shows them;
+// equal when they are equal keys, which only their tags tell apart. The gap
+// is 1 but for Shell sort, whose key faces the neighbour of its chain.
 struct Facing {
     KeyText key;
     KeyText neighbour;
     int slot;
+    int gap;
     bool equal;
     KeyStyle style;
     Order order;
@@ -76,6 +78,10 @@ struct PracticeSetup {
     const char* nextList;
 };
 
-// The table of the recorded sort (the shift sort's) as a practice.
+// The table of the recorded sort as a practice: of shift, exchange (whose
+// decisions are the same: a pass is an exchange), Shell sort (the key
+// facing the neighbours of its gap's chain, the prompt naming the gap) or
+// the sentinel variant, whose sentinel pass asks nothing and is shown as it
+// comes. Binary insertion has no neighbour to pass; the rules refuse it.
 LessonEnd runPractice(const PassRecord& record, const TableStyle& style,
                       const PracticeSetup& setup);

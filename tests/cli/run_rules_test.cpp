@@ -88,8 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantAsAPage"},
                 {variant, otherVariant, html},
                 "--variant and --format=html do not go together: --format=html shows the shift "
-                "sort alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
-                "markdown, latex, json and the sheets"},
+                "sort alone; every other output follows a variant"},
         Choices{{"AVariantExplained"}, {variant, otherVariant, explain}, ""},
         Choices{{"AVariantExplainedBesideTheAlgorithm"},
                 {variant, otherVariant, explain, step, explainedLesson},
@@ -142,11 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
                 {practice, explain},
                 "--explain and --practice do not go together: --practice asks before each row "
                 "what --explain would tell"},
-        Choices{{"APracticeOfAVariant"},
-                {practice, variant, otherVariant},
-                "--variant and --practice do not go together: --practice shows the shift sort "
-                "alone; a variant goes to the text table, --step, --play, --quiz, -q, --svg, "
-                "markdown, latex, json and the sheets"},
+        Choices{{"APracticeOfAVariant"}, {practice, variant, otherVariant}, ""},
+        Choices{{"APracticeOfBinaryInsertion"},
+                {practice, variant, otherVariant, binaryVariant},
+                "--variant=binary and --practice do not go together: binary insertion finds its "
+                "slot by binary search, not neighbour by neighbour; --quiz asks where its keys "
+                "land"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},
                 "--log goes with --practice, whose decisions it writes (see --help)"},

@@ -199,6 +199,111 @@ TEST(PracticeAllRight, LeavesThePlainScreenAndTheScore)
     }
 }
 
+// Every decision of a variant's sort of `a`, worked out as modelDecisions
+// does: exchange's are shift's; the sentinel variant first brings the
+// first key of the order to a[0] by exchanges, which ask nothing, then
+// makes shift's passes from 2 on; Shell sort's key faces the neighbours of
+// its gap's chain, pass after pass, each gap of 1, 4, 13, ... below N/3 in
+// turn, largest first. pass counts the passes of the whole sort from 1.
+std::vector<ModelDecision> variantDecisions(std::vector<int> a, bool ascending,
+                                            const std::string& variant)
+{
+    const auto at = [&a](int k) -> int& { return a[static_cast<std::size_t>(k)]; };
+    const auto goesBefore = [ascending](int x, int y) { return ascending ? x < y : x > y; };
+    const int N = static_cast<int>(a.size());
+    // The gaps largest first.
+    std::vector<int> gaps{1};
+    while (variant == "shell" && gaps.front() < N / 3) {
+        gaps.insert(gaps.begin(), 3 * gaps.front() + 1);
+    }
+    std::vector<ModelDecision> decisions;
+    int pass = 0;
+    int from = 1;
+    if (variant == "sentinel" && N >= 2) {
+        for (int k = N - 1; k > 0; --k) {
+            if (goesBefore(at(k), at(k - 1))) {
+                std::swap(at(k), at(k - 1));
+            }
+        }
+        ++pass;
+        from = 2;
+    }
+    for (const int h : gaps) {
+        for (int i = std::max(from, h); i < N; ++i) {
+            ++pass;
+            const int key = at(i);
+            int slot = i;
+            while (slot >= h) {
+                const int neighbour = at(slot - h);
+                const bool passes = goesBefore(key, neighbour);
+                decisions.push_back({pass, slot, key, neighbour, passes});
+                if (!passes) {
+                    break;
+                }
+                at(slot) = neighbour;
+                slot -= h;
+            }
+            at(slot) = key;
+        }
+    }
+    return decisions;
+}
+
+// A variant's decisions, all right and typed ahead, and one wrong one of
+// Shell sort with its hint one gap away: the plain run's screen and the
+// score line.
+TEST(PracticeOfAVariant, LeavesThePlainScreenAndTheScore)
+{
+    std::mt19937 random(31);
+    const Wiring wiring;
+    for (const std::string variant : {"exchange", "sentinel", "shell"}) {
+        for (const int N : {3, 4, 7, 10, 13, 16}) {
+            const bool ascending = N % 2 == 0;
+            const std::vector<int> list = drawnList(random, N, N);
+            std::vector<std::string> args = numbersOf(list);
+            args.insert(args.begin(), "--variant=" + variant);
+            if (ascending) {
+                args.insert(args.begin(), "--ascending");
+            }
+            SCOPED_TRACE(testing::PrintToString(args));
+            const Ending plain = plainRun(args, wiring);
+            const std::vector<ModelDecision> decisions = variantDecisions(list, ascending, variant);
+            std::string typed;
+            for (const ModelDecision& d : decisions) {
+                typed += keyFor(d.passes, random);
+            }
+            TerminalSession run(traceBinary, withPractice(args), wiring);
+            ASSERT_TRUE(run.readUntil("-- pass ")) << run.shown();
+            run.type(typed);
+            const Ending practised = run.finish();
+            expectDoneWith(run, practised, plain, scoreLine(decisions.size(), 0, 0), wiring);
+        }
+    }
+}
+
+TEST(PracticeOfAVariant, ShellSortsHintNamesTheNeighbourOneGapAway)
+{
+    // 1 1 0 0 5 0 0 by Shell sort: pass 1, at gap 4, lifts the 5 of a[4],
+    // which faces a[0] = 1 and passes it.
+    const std::vector<std::string> args{
+        "--color=never", "--variant=shell", "1", "1", "0", "0", "5", "0", "0"};
+    const Wiring wiring;
+    const Ending plain = plainRun(args, wiring);
+    TerminalSession run(traceBinary, withPractice(args), wiring);
+    ASSERT_TRUE(run.readUntil("-- pass 1 of 9, gap 4: key 5 faces a[0] = 1: ")) << run.shown();
+    run.type("d");
+    expectDecisionShown(run,
+                        1,
+                        plain,
+                        wiring,
+                        "-- pass 1 of 9, gap 4: key 5 faces a[0] = 1: h pass, Enter drop, q quit, "
+                        "? keys --",
+                        "5 is greater than a[0] = 1, so it passes it");
+    run.type("q");
+    const Ending ended = run.finish();
+    EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 0) << ended.err;
+}
+
 // A wrong decision at random points is not carried out: the rows stay as
 // they were, one hint stands under the prompt, and the same decision is
 // asked again; the right one takes the hint off. The score counts them.

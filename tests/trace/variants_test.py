@@ -696,7 +696,7 @@ class VariantRefusals(unittest.TestCase):
         for other in ("--format=html", "--practice"):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
-                self.assertIn("--variant and ", err)
+                self.assertRegex(err, "--variant(=binary)? and ")
         # The lesson beside the algorithm shows the shift sort's code; the
         # variant's steps are told in the transcript instead.
         for lesson in ("--step", "--play"):
