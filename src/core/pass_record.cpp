@@ -238,7 +238,7 @@ HeadingWords HeadingWords::of(const PassRecord& record, Sheet sheet)
     HeadingWords words;
     if (sheet == Sheet::Worksheet) {
         words.add("Sort ");
-        words.add(record.N == 1 ? "this " : "these ");
+        words.add(plural(record.N, "this ", "these "));
         words.addKeysInto(record);
         words.add(": fill in j, the row and the compares and swaps of each pass");
         return words;
