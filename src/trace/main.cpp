@@ -19,6 +19,7 @@
 #include "lesson/step_play.h"
 #include "table/terminal_width.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
@@ -52,8 +53,13 @@ bool takeKeys(TraceOptions& options, const char* arg, int position, Complaint& c
         const bool named = fileHint[0] != '\0';
         const int kept = named && refusal.hintAt >= 0 ? refusal.hintAt
                                                       : static_cast<int>(std::strlen(refusal.text));
-        std::snprintf(
-            complaint.text, sizeof complaint.text, "%.*s%s", kept, refusal.text, fileHint);
+        // The two parts cut to the message's room, never past it.
+        const std::size_t room = sizeof complaint.text - 1;
+        const std::size_t first = std::min(static_cast<std::size_t>(kept), room);
+        const std::size_t second = std::min(std::strlen(fileHint), room - first);
+        std::memcpy(complaint.text, refusal.text, first);
+        std::memcpy(complaint.text + first, fileHint, second);
+        complaint.text[first + second] = '\0';
         complaint.hintAt = named ? kept : refusal.hintAt;
         return false;
     }
