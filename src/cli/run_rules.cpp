@@ -89,12 +89,6 @@ constexpr RunRule rules[] = {
      RuleForm::needs,
      "--compare or --doubling, whose table it writes for a spreadsheet (see --help)",
      {}},
-    {{binaryVariant},
-     {practice},
-     RuleForm::together,
-     "binary insertion finds its slot by binary search, not neighbour by neighbour; --quiz "
-     "asks where its keys land",
-     notDoubling},
     // Every writer but the page, which steps through the shift sort's passes
     // in the browser, renders a variant's record.
     {{otherVariant},
@@ -177,9 +171,8 @@ constexpr const char* names[] = {
     "--compare",
     "--format=csv",
     "--explain",
-    "--variant=binary",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(binaryVariant) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(explainedLesson) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)

@@ -39,7 +39,6 @@ enum class Choice : std::uint8_t {
     compare,
     csv,
     explainedLesson, // --explain with --step or --play: beside the algorithm
-    binaryVariant,   // --variant=binary
 };
 
 // A set of choices, one bit a choice.

@@ -123,7 +123,6 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.variant != Variant::shift, Choice::otherVariant);
     addIf(options.explain && (options.step || options.play != 0), Choice::explainedLesson);
     addIf(options.compare, Choice::compare);
-    addIf(options.variant == Variant::binary, Choice::binaryVariant);
     return given;
 }
 

@@ -143,7 +143,32 @@ Facing facingAt(const Attempt& attempt, const Pass& p, int slot)
             p.h,
             row[i] == row[n],
             style,
-            attempt.record.order};
+            attempt.record.order,
+            false,
+            0,
+            0};
+}
+
+// The key of binary pass p, its slot one of from..to, set against a[mid].
+Facing probeAt(const Attempt& attempt, const Pass& p, int from, int to, int mid)
+{
+    Facing facing = facingAt(attempt, p, mid + 1);
+    facing.gap = 1;
+    facing.probe = true;
+    facing.from = from;
+    facing.to = to;
+    return facing;
+}
+
+// The order's words for "goes before": "greater", "smaller", and for
+// letters "come after", "come before".
+const char* beforeWords(const Facing& facing)
+{
+    const bool descending = facing.order == Order::descending;
+    if (facing.style.letters) {
+        return descending ? "come after" : "come before";
+    }
+    return descending ? "greater" : "smaller";
 }
 
 // The prompt of a decision of the record's pass k: "-- pass 2 of 4: key 3
@@ -152,8 +177,17 @@ void showDecision(const Attempt& attempt, int k, const Facing& facing, const Pro
                   bool keysShown)
 {
     PromptLine line;
-    if (keysShown) {
+    if (keysShown && facing.probe) {
+        line << "-- h or Left: yes, it goes before it; Enter, d or Down: no; q: quit --";
+    } else if (keysShown) {
         line << "-- h or Left: pass this neighbour; Enter, d or Down: drop here; q: quit --";
+    } else if (facing.probe) {
+        const int mid = facing.slot - facing.gap;
+        line << "-- pass " << k << " of " << attempt.record.passCount << ": key " << facing.key
+             << ", slot " << facing.from << " to " << facing.to << ": "
+             << (facing.style.letters ? "does it " : "is it ") << beforeWords(facing)
+             << (facing.style.letters ? " a[" : " than a[") << mid << "] = " << facing.neighbour
+             << "? h yes, Enter no, q quit, ? keys --";
     } else {
         line << "-- pass " << k << " of " << attempt.record.passCount;
         if (facing.gap > 1) {
@@ -193,12 +227,57 @@ Said awaitDecision(Attempt& attempt, int i, const Facing& facing, const PromptLi
 // its chain, until it drops or lands in the chain's first slot; false when
 // the learner ends the practice. A hint stands from a wrong answer to the
 // next right one. The sentinel pass asks nothing.
+// Asks the probes of binary pass i, one for each compare of its search,
+// until the slot is found; false when the learner ends the practice.
+bool practiseProbes(Attempt& attempt, int i)
+{
+    const Pass& p = attempt.record.passes[i];
+    PromptLine hint;
+    int lo = 0;
+    int hi = p.i;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        const Facing facing = probeAt(attempt, p, lo, hi, mid);
+        // The search narrows to the slot the record says the key took.
+        const Decision right = mid >= p.j ? Decision::pass : Decision::drop;
+        const long long shownAt = monotonicMilliseconds();
+        const Said said = awaitDecision(attempt, i, facing, hint);
+        if (said == Said::quit) {
+            return false;
+        }
+        const Decision answer = said == Said::pass ? Decision::pass : Decision::drop;
+        attempt.log.add(i,
+                        facing,
+                        attempt.row[mid],
+                        answer,
+                        answer == right,
+                        monotonicMilliseconds() - shownAt);
+        hint = PromptLine();
+        if (answer != right) {
+            ++attempt.mistakes;
+            attempt.equalKeyMistakes += facing.equal ? 1 : 0;
+            writePracticeHint(hint, facing, right);
+            continue;
+        }
+        ++attempt.right;
+        if (answer == Decision::pass) {
+            hi = mid;
+        } else {
+            lo = mid + 1;
+        }
+    }
+    return true;
+}
+
 bool practisePass(Attempt& attempt, int i)
 {
     const Pass& p = attempt.record.passes[i];
     PromptLine hint;
     if (p.kind == PassKind::sentinel) {
         return true;
+    }
+    if (attempt.record.variant == Variant::binary) {
+        return practiseProbes(attempt, i);
     }
     int slot = p.i;
     while (slot >= p.h) {
@@ -232,6 +311,30 @@ bool practisePass(Attempt& attempt, int i)
     return true;
 }
 
+// The hint of a probe of binary insertion, after the key's text: whether
+// it goes before a[mid], and the slots it may take then.
+void writeProbeHint(PromptLine& line, const Facing& facing, Decision right)
+{
+    const bool descending = facing.order == Order::descending;
+    const int mid = facing.slot - facing.gap;
+    const bool letters = facing.style.letters;
+    const char* const yes = letters ? (descending ? " comes after a[" : " comes before a[")
+                                    : (descending ? " is greater than a[" : " is smaller than a[");
+    const char* const no =
+        letters ? (descending ? " does not come after a[" : " does not come before a[")
+                : (descending ? " is not greater than a[" : " is not smaller than a[");
+    if (right == Decision::pass) {
+        line << yes << mid << "] = " << facing.neighbour << ", so its slot is " << facing.from
+             << " to " << mid;
+    } else if (facing.equal) {
+        line << " equals a[" << mid << "] = " << facing.neighbour
+             << ": it goes after its equals, so its slot is " << mid + 1 << " to " << facing.to;
+    } else {
+        line << no << mid << "] = " << facing.neighbour << ", so its slot is " << mid + 1 << " to "
+             << facing.to;
+    }
+}
+
 } // namespace
 
 Decision rightDecision(const Pass& p, int slot)
@@ -243,6 +346,10 @@ void writePracticeHint(PromptLine& line, const Facing& facing, Decision right)
 {
     const bool descending = facing.order == Order::descending;
     line << facing.key;
+    if (facing.probe) {
+        writeProbeHint(line, facing, right);
+        return;
+    }
     if (right == Decision::pass) {
         if (facing.style.letters) {
             line << (descending ? " comes after a[" : " comes before a[");

@@ -56,6 +56,12 @@ struct Facing {
     bool equal;
     KeyStyle style;
     Order order;
+    // Binary insertion's probe instead: the key's slot is one of from..to,
+    // and the neighbour it is set against is a[slot - gap], the middle; the
+    // decision is whether the key goes before it (pass) or not (drop).
+    bool probe;
+    int from;
+    int to;
 };
 
 // Why `right`, the decision the learner did not make, is right, in the
@@ -82,6 +88,12 @@ struct PracticeSetup {
 // decisions are the same: a pass is an exchange), Shell sort (the key
 // facing the neighbours of its gap's chain, the prompt naming the gap) or
 // the sentinel variant, whose sentinel pass asks nothing and is shown as it
-// comes. Binary insertion has no neighbour to pass; the rules refuse it.
+// comes. Binary insertion asks its probes instead, one for each compare of
+// the search, h or Left for yes and Enter for no:
+//
+//   -- pass 4 of 11: key 9, slot 0 to 4: is it greater than a[2] = 5? h yes, Enter no, ... --
+//
+// and a wrong answer's hint says where the slot is then:
+// "9 is greater than a[2] = 5, so its slot is 0 to 2".
 LessonEnd runPractice(const PassRecord& record, const TableStyle& style,
                       const PracticeSetup& setup);

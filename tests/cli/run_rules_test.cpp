@@ -142,11 +142,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "--explain and --practice do not go together: --practice asks before each row "
                 "what --explain would tell"},
         Choices{{"APracticeOfAVariant"}, {practice, variant, otherVariant}, ""},
-        Choices{{"APracticeOfBinaryInsertion"},
-                {practice, variant, otherVariant, binaryVariant},
-                "--variant=binary and --practice do not go together: binary insertion finds its "
-                "slot by binary search, not neighbour by neighbour; --quiz asks where its keys "
-                "land"},
         Choices{{"ALogWithoutAPractice"},
                 {practiceLog, quiz},
                 "--log goes with --practice, whose decisions it writes (see --help)"},

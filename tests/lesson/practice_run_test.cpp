@@ -232,6 +232,23 @@ std::vector<ModelDecision> variantDecisions(std::vector<int> a, bool ascending,
         for (int i = std::max(from, h); i < N; ++i) {
             ++pass;
             const int key = at(i);
+            if (variant == "binary") {
+                // A probe of a[mid] is the decision of a key in slot
+                // mid + 1 facing it: does the key go before it?
+                int lo = 0;
+                int hi = i;
+                while (lo < hi) {
+                    const int mid = (lo + hi) / 2;
+                    const bool before = goesBefore(key, at(mid));
+                    decisions.push_back({pass, mid + 1, key, at(mid), before});
+                    (before ? hi : lo) = before ? mid : mid + 1;
+                }
+                for (int k = i; k > lo; --k) {
+                    at(k) = at(k - 1);
+                }
+                at(lo) = key;
+                continue;
+            }
             int slot = i;
             while (slot >= h) {
                 const int neighbour = at(slot - h);
@@ -256,7 +273,7 @@ TEST(PracticeOfAVariant, LeavesThePlainScreenAndTheScore)
 {
     std::mt19937 random(31);
     const Wiring wiring;
-    for (const std::string variant : {"exchange", "sentinel", "shell"}) {
+    for (const std::string variant : {"exchange", "binary", "sentinel", "shell"}) {
         for (const int N : {3, 4, 7, 10, 13, 16}) {
             const bool ascending = N % 2 == 0;
             const std::vector<int> list = drawnList(random, N, N);
@@ -279,6 +296,32 @@ TEST(PracticeOfAVariant, LeavesThePlainScreenAndTheScore)
             expectDoneWith(run, practised, plain, scoreLine(decisions.size(), 0, 0), wiring);
         }
     }
+}
+
+// 4 1 3 2 5 by binary insertion, into descending order: the probes of
+// passes 1 to 3 are no; yes, no; no, yes. Pass 4's key, 5, is set against
+// a[2] = 2 first: a no there is wrong.
+TEST(PracticeOfAVariant, BinaryInsertionAsksItsProbes)
+{
+    const std::vector<std::string> args{
+        "--color=never", "--variant=binary", "4", "1", "3", "2", "5"};
+    const Wiring wiring;
+    const Ending plain = plainRun(args, wiring);
+    TerminalSession run(traceBinary, withPractice(args), wiring);
+    ASSERT_TRUE(run.readUntil("-- pass 1 of 4: key 1, slot 0 to 1: is it greater than a[0] = 4? "))
+        << run.shown();
+    run.type("dhddhd");
+    expectDecisionShown(run,
+                        4,
+                        plain,
+                        wiring,
+                        "-- pass 4 of 4: key 5, slot 0 to 4: is it greater than a[2] = 2? h yes, "
+                        "Enter no, q quit, ? keys --",
+                        "5 is greater than a[2] = 2, so its slot is 0 to 2");
+    // Then a[1] = 3 and a[0] = 4: yes and yes.
+    run.type("hhh");
+    const Ending practised = run.finish();
+    expectDoneWith(run, practised, plain, "You made 8 decisions with 1 mistake.\r\n", wiring);
 }
 
 TEST(PracticeOfAVariant, ShellSortsHintNamesTheNeighbourOneGapAway)

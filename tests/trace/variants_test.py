@@ -693,7 +693,7 @@ class VariantRefusals(unittest.TestCase):
             self.assertIn("shift, exchange, binary, sentinel or shell", err)
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
-        for other in ("--format=html", "--practice"):
+        for other in ("--format=html",):
             with self.subTest(other=other):
                 err = self.refused("--variant=binary", other, "3", "1", "2")
                 self.assertRegex(err, "--variant(=binary)? and ")
