@@ -23,6 +23,7 @@ constexpr ChoiceSet notDoubling{doubling};
 // In the order they are checked: the first rule broken is the one a
 // refusal names.
 constexpr RunRule rules[] = {
+    {{worksheet}, {answers}, RuleForm::together, "a run writes one sheet (see --help)", {}},
     {{standalone},
      {latex},
      RuleForm::needs,

@@ -213,11 +213,13 @@ bool takeFormat(TraceOptions& options, const char* name, int position, Complaint
 bool takeSheet(TraceOptions& options, Sheet sheet, int position, Complaint& complaint)
 {
     if (options.sheetGiven && options.sheet != sheet) {
-        std::snprintf(complaint.text,
-                      sizeof complaint.text,
-                      "argument %d: --worksheet and --answers do not go together: a run writes "
-                      "one sheet (see --help)",
-                      position);
+        // The sheet is one field, so the rules never see both; its refusal
+        // is theirs all the same, told where the second one stands.
+        const ChoiceSet given{Choice::worksheet, Choice::answers};
+        const int used =
+            std::snprintf(complaint.text, sizeof complaint.text, "argument %d: ", position);
+        const int at = used > 0 ? used : 0;
+        writeRefusal(*brokenRule(given), given, complaint.text + at, Complaint::room - at);
         return false;
     }
     options.sheet = sheet;

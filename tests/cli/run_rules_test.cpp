@@ -37,6 +37,10 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, RunRulesTest,
     testing::Values(
         Choices{{"NothingChosen"}, {}, ""},
+        Choices{{"TwoSheets"},
+                {worksheet, answers},
+                "--worksheet and --answers do not go together: a run writes one sheet (see "
+                "--help)"},
         Choices{{"EveryChoiceOfATranscript"}, {tags, letters, ownKeys}, ""},
         Choices{{"AMadeListWithItsSizeAndSeed"}, {input, count, seed, quiet}, ""},
         Choices{{"AWholeLatexWorksheet"}, {latex, standalone, worksheet}, ""},
