@@ -171,7 +171,7 @@ constexpr const char* names[] = {
     "--variant",
     "--compare",
     "--format=csv",
-    "--explain",
+    "--explain with --step or --play",
 };
 static_assert(std::size(names) == static_cast<std::size_t>(explainedLesson) + 1, "a name a choice");
 

@@ -30,6 +30,7 @@ struct TraceOptions {
     bool quiet = false;
     ColourChoice colour = ColourChoice::automatic;
     Format format = Format::text; // --svg is the short form of --format=svg
+    bool formatGiven = false;
     bool standalone = false;      // a whole LaTeX document, not a fragment
     Sheet sheet = Sheet::None;    // --worksheet or --answers
     bool sheetGiven = false;

@@ -18,7 +18,7 @@
 //   order to a[0] by exchanges of neighbours (a compare each neighbour, a
 //   swap each exchange); passes i = 2..N-1 then shift with no test of the
 //   front, which that key stops.
-// - shell: for each gap h of 1, 4, 13, 40, ... below N/3, largest first,
+// - shell: for each gap h of 1, 4, 13, 40, ... (h = 3h + 1 while h < N/3), largest first,
 //   passes i = h..N-1 shift a[i] along i - h, i - 2h, ...; the last gap is
 //   1, shift itself, so the list ends sorted, but equal keys may not keep
 //   their order.
@@ -44,7 +44,7 @@ const char* variantPhrase(Variant variant);
 bool variantNamed(const char* name, Variant& variant);
 
 // The largest gap Shell sort starts from for N keys: 1, 4, 13, 40, ...,
-// grown while it is below N/3.
+// grown while it is below N/3 (so it may pass N/3 by its last step).
 constexpr int largestGap(int N)
 {
     int h = 1;

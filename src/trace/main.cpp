@@ -186,6 +186,24 @@ FormatList formatList()
     return list;
 }
 
+// The format of --format or --svg: a run writes one, so a second that
+// differs is refused rather than left to win over the first.
+bool takeFormatOf(TraceOptions& options, Format format, const char* name, int position,
+                  Complaint& complaint)
+{
+    if (options.formatGiven && options.format != format) {
+        std::snprintf(complaint.text,
+                      sizeof complaint.text,
+                      "argument %d: a second format, %s: a run writes one (see --help)",
+                      position,
+                      name);
+        return false;
+    }
+    options.format = format;
+    options.formatGiven = true;
+    return true;
+}
+
 bool takeFormat(TraceOptions& options, const char* name, int position, Complaint& complaint)
 {
     if (name == nullptr) {
@@ -198,8 +216,9 @@ bool takeFormat(TraceOptions& options, const char* name, int position, Complaint
     }
     for (const FormatName& format : formats) {
         if (std::strcmp(name, format.name) == 0) {
-            options.format = format.format;
-            return true;
+            char option[sizeof "--format=" + FormatList::room];
+            std::snprintf(option, sizeof option, "--format=%s", format.name);
+            return takeFormatOf(options, format.format, option, position, complaint);
         }
     }
     // The list, and the words around it.
@@ -329,9 +348,8 @@ constexpr OptionRow<TraceOptions> rows[] = {
      takeWidth},
     {{'\0', "svg"},
      svgHelp.text,
-     [](TraceOptions& o, const char*, int, Complaint&) {
-         o.format = Format::svg;
-         return true;
+     [](TraceOptions& o, const char*, int position, Complaint& complaint) {
+         return takeFormatOf(o, Format::svg, "--svg", position, complaint);
      }},
     {{'\0', "format", Takes::value, "FORMAT"}, formatHelp.text, takeFormat},
     {{'\0', "worksheet"},

@@ -96,9 +96,9 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantExplained"}, {variant, otherVariant, explain}, ""},
         Choices{{"AVariantExplainedBesideTheAlgorithm"},
                 {variant, otherVariant, explain, step, explainedLesson},
-                "--variant and --explain do not go together: --explain beside the algorithm "
-                "follows the shift sort alone; a variant's steps go to the text table, -q or "
-                "--format=json"},
+                "--variant and --explain with --step or --play do not go together: --explain "
+                "beside the algorithm follows the shift sort alone; a variant's steps go to the "
+                "text table, -q or --format=json"},
         Choices{{"AVariantQuizzed"}, {variant, otherVariant, quiz}, ""},
         Choices{{"AVariantsWorksheetInMarkdown"}, {variant, otherVariant, worksheet, markdown}, ""},
         Choices{{"AVariantInLatex"}, {variant, otherVariant, latex, standalone}, ""},

@@ -117,6 +117,33 @@ std::vector<std::string> svgOf(int count)
     return args;
 }
 
+// A run writes one format: a second one that differs is refused rather than
+// left to win over the first; the same one twice is only said twice.
+INSTANTIATE_TEST_SUITE_P(
+    Formats, BadInputTest,
+    testing::Values(
+        BadInput{{"PictureThenJson"},
+                 {{"--svg", "--format=json", "3", "1"}},
+                 "insertion-sort-trace: argument 2: a second format, --format=json: a run writes "
+                 "one (see --help)\n"},
+        BadInput{{"MarkdownThenLatex"},
+                 {{"--format=markdown", "3", "--format=latex", "1"}},
+                 "insertion-sort-trace: argument 3: a second format, --format=latex: a run writes "
+                 "one (see --help)\n"},
+        BadInput{{"TextThenPicture"},
+                 {{"--format=text", "--svg", "3"}},
+                 "insertion-sort-trace: argument 2: a second format, --svg: a run writes one "
+                 "(see --help)\n"}),
+    cases::ByName());
+
+TEST(Formats, TheSameFormatTwiceIsOneFormat)
+{
+    const Outcome twice = runProgram(traceBinary, Invocation({"--format=svg", "--svg", "3", "1"}));
+    const Outcome once = runProgram(traceBinary, Invocation({"--svg", "3", "1"}));
+    EXPECT_EQ(twice.exitStatus, 0) << twice.err;
+    EXPECT_EQ(twice.out, once.out);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Parser, BadInputTest,
     testing::Values(

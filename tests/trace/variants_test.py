@@ -702,7 +702,7 @@ class VariantRefusals(unittest.TestCase):
         for lesson in ("--step", "--play"):
             with self.subTest(lesson=lesson):
                 err = self.refused("--variant=binary", "--explain", lesson, "3", "1", "2")
-                self.assertIn("--variant and --explain do not go together", err)
+                self.assertIn("--variant and --explain with --step or --play do not go together", err)
         self.refused("--variant=shell", "--doubling", "--input=random")
 
     def test_compare_writes_its_table_alone(self):
