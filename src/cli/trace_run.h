@@ -31,8 +31,8 @@ struct TraceOptions {
     ColourChoice colour = ColourChoice::automatic;
     Format format = Format::text; // --svg is the short form of --format=svg
     bool formatGiven = false;
-    bool standalone = false;      // a whole LaTeX document, not a fragment
-    Sheet sheet = Sheet::None;    // --worksheet or --answers
+    bool standalone = false;   // a whole LaTeX document, not a fragment
+    Sheet sheet = Sheet::None; // --worksheet or --answers
     bool sheetGiven = false;
     bool step = false;
     // --input=KIND, -n N and --seed S: a list made instead of read.
