@@ -64,7 +64,7 @@ constexpr RunRule rules[] = {
      "{a} waits before each row of the text table, which {b} leaves out",
      notDoubling},
     {{explain},
-     {svg, markdown, latex, html, worksheet, answers},
+     {svg, markdown, latex, worksheet, answers},
      RuleForm::together,
      "--explain writes its sentences under the rows of the text table, which {b} "
      "leaves out",

@@ -302,7 +302,7 @@ int writeDocument(const PassRecord& record, const TraceOptions& options, RunMode
     if (mode == RunMode::document && options.format == Format::svg) {
         written = writePassSvg(record);
     } else if (mode == RunMode::document && options.format == Format::html) {
-        written = writePassHtml(record);
+        written = writePassHtml(record, options.explain);
     } else if (options.format == Format::json) {
         written = writeJson(record, options.explain);
     } else if (options.format == Format::latex) {

@@ -5,7 +5,9 @@
 #include "core/pass.h"
 #include "core/pass_replay.h"
 #include "formats/format_html_assets.h"
+#include "lesson/pass_lesson.h"
 #include "report/report.h"
+#include "table/explain.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -230,8 +232,8 @@ void writeSizes(const PageWidths& widths, int N)
 
 // The head, with the style sheets: the page's, the sizes of this list's
 // table, and for a browser without a script the rules that show what the
-// markup hides until its pass.
-void writeHead(const PassRecord& record, const PageWidths& widths)
+// markup hides until its pass; with explain, those of the sentences too.
+void writeHead(const PassRecord& record, const PageWidths& widths, bool explain)
 {
     markupLine("<!DOCTYPE html>");
     markupLine("<html lang=\"en\">");
@@ -249,9 +251,11 @@ void writeHead(const PassRecord& record, const PageWidths& widths)
     writeText("<style>");
     writeText(pageStyle);
     writeSizes(widths, record.N);
+    writeText(explain ? explainStyle : "");
     markupLine("</style>");
     writeText("<noscript><style>");
     writeText(noScriptStyle);
+    writeText(explain ? explainNoScriptStyle : "");
     markupLine("</style></noscript>");
     markupLine("</head>");
 }
@@ -271,9 +275,27 @@ void writeList(const char* heading, const Keys& keys, int N, const char* id)
     endLine();
 }
 
+// The algorithm the steps run, a line an item, numbered as the terminal's
+// lesson numbers them, each with a margin that the script marks ">" for the
+// running line.
+void writeCode(Order order)
+{
+    markupLine(R"(<ol class="code" id="code" aria-label="The algorithm">)");
+    for (int line = 1; line <= algorithmLines; ++line) {
+        writeText(R"(<li><span class="mark" aria-hidden="true"> </span> )");
+        writeInteger(line);
+        writeText("  ");
+        writeEscaped(algorithmLine(line, order));
+        writeText("</li>");
+        endLine();
+    }
+    markupLine("</ol>");
+}
+
 // The bar that stays at the top of the window: the lesson's buttons, the
-// practice's, and the status line, which each of them fills in.
-void writeBar()
+// practice's, and the status line, which each of them fills in; with
+// explain, the algorithm under it.
+void writeBar(Order order, bool explain)
 {
     markupLine(R"(<div class="bar" id="bar">)");
     markupLine(R"(<div class="controls" id="controls" hidden>)");
@@ -295,6 +317,9 @@ void writeBar()
                "h or \u2190 passes it; d, \u2193 or Enter drops it here; Esc leaves</span>");
     markupLine("</div>");
     markupLine(R"(<p class="status" id="status" role="status" aria-live="polite"></p>)");
+    if (explain) {
+        writeCode(order);
+    }
     markupLine("</div>");
 }
 
@@ -425,6 +450,42 @@ void writePassRow(const Pass& p, const Keys& keys, int N, int width)
     endLine();
 }
 
+// The steps of pass p as the terminal's lesson tells them, from the list
+// before[0..] as it stood before p and its tags: "|" between steps, each the
+// line of the algorithm it runs, one digit, then its sentence. A step costs
+// its sentence and two bytes. PassLesson finds step k in O(k), so a pass of
+// s steps costs O(s^2).
+void writeSteps(const int* before, const int* beforeTags, const Pass& p, const ExplainStyle& style)
+{
+    const PassLesson lesson(before, beforeTags, p, style);
+    for (int k = 0; k < lesson.count(); ++k) {
+        const LessonStep step = lesson.step(k);
+        writeText(k > 0 ? "|" : "");
+        writeInteger(step.line);
+        writeBytes(step.said.text(), step.said.length());
+    }
+}
+
+// The row under the row of the replay's pass: one cell across the table
+// with the sentences the transcript's --explain writes under that row, and
+// in data-steps the lesson's steps of the pass, which the script narrates.
+// Steps back to the list before the pass and forward again, which costs
+// what the pass moved.
+void writeSaidRow(RowReplay& replay, const ExplainStyle& style, int N)
+{
+    const Pass p = replay.shownPass();
+    replay.back();
+    writeText(R"(<tr class="said-row" data-steps=")");
+    writeSteps(replay.row(), replay.tags(), p, style);
+    replay.forward();
+    writeText(R"("><td colspan=")");
+    writeInteger(N + 4);
+    writeText(R"("><div class="said">)");
+    writePassSentences(replay.row(), replay.tags(), p, style);
+    writeText("</div></td></tr>");
+    endLine();
+}
+
 void writeTotalsRow(const PassRecord& record)
 {
     writeText(record.N > 1 ? R"(<tfoot><tr class="totals-row at-end" hidden>)"
@@ -458,9 +519,29 @@ void writeTableStart(const PassRecord& record)
     endLine();
 }
 
+// The script, its pieces that step pass by pass or, with explain, step by
+// step inside a pass.
+void writeScript(bool explain)
+{
+    writeText("<script>");
+    writeText(scriptOpen);
+    writeText(explain ? explainRows : plainRows);
+    writeText(scriptToSay);
+    writeText(explain ? explainSay : plainSay);
+    writeText(scriptToPlay);
+    writeText(explain ? explainPlay : plainPlay);
+    writeText(scriptToKeys);
+    writeText(explain ? explainKeys : plainKeys);
+    writeText(scriptToButtons);
+    writeText(explain ? explainButtons : plainButtons);
+    writeText(scriptClose);
+    writeText("</script>");
+    endLine();
+}
+
 } // namespace
 
-bool writePassHtml(const PassRecord& record)
+bool writePassHtml(const PassRecord& record, bool explain)
 {
     const int N = record.N;
     if (N < 1 || N > maxPageNumbers) {
@@ -469,9 +550,11 @@ bool writePassHtml(const PassRecord& record)
     RowReplay replay(record);
     const Keys keys(replay, N);
     const int width = tableWidths(record.start, N, record.keys, record.tags).value + 2;
+    // The sentences follow the shift sort, the one sort a page shows.
+    const ExplainStyle style{record.order, record.keys, 0, Variant::shift};
 
     beginDocument();
-    writeHead(record, pageWidths(record, width));
+    writeHead(record, pageWidths(record, width), explain);
     markupLine("<body>");
     writeText("<h1>Insertion sort into ");
     writeText(orderWord(record.order));
@@ -485,7 +568,7 @@ bool writePassHtml(const PassRecord& record)
     }
     // The transcript's headings, in the words of its keys.
     writeList(originalListHeading(record.keys), keys, N, "original");
-    writeBar();
+    writeBar(record.order, explain);
 
     markupLine(R"(<div class="scroll" id="table-box">)");
     writeTableStart(record);
@@ -496,6 +579,9 @@ bool writePassHtml(const PassRecord& record)
     for (int i = 1; i < N && !outputLost(); ++i) {
         replay.forward();
         writePassRow(replay.shownPass(), keys, N, width);
+        if (explain) {
+            writeSaidRow(replay, style, N);
+        }
     }
     markupLine("</tbody>");
     writeTotalsRow(record);
@@ -511,10 +597,7 @@ bool writePassHtml(const PassRecord& record)
     markupLine("</pre>");
     markupLine("</div>");
 
-    writeText("<script>");
-    writeText(pageScript);
-    writeText("</script>");
-    endLine();
+    writeScript(explain);
     markupLine("</body>");
     markupLine("</html>");
     endDocument();

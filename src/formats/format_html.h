@@ -49,7 +49,13 @@ constexpr int maxPageNumbers = 1000;
 
 // Writes the page of the sort kept in the record through the output layer,
 // as one document; the results block holds the transcript's ERROR line
-// should the sort ever have failed. Writes nothing and returns false when
-// the record's N is not within 1..maxPageNumbers; stops at the first failed
-// write and returns false then. Costs O(N^2) time and O(N) memory.
-bool writePassHtml(const PassRecord& record);
+// should the sort ever have failed. With explain, the page steps compare by
+// compare inside a pass, as --step --explain does at the terminal: its
+// status line says each step in the lesson's sentence and a panel in the
+// bar shows the shift sort's five lines with the running one marked; under
+// each pass row stand the transcript's --explain sentences, hidden with the
+// row. Writes nothing and returns false when the record's N is not within
+// 1..maxPageNumbers; stops at the first failed write and returns false
+// then. Costs O(N^2) time and O(N) memory; with explain, a pass of s steps
+// costs O(s^2) time.
+bool writePassHtml(const PassRecord& record, bool explain);

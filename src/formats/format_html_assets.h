@@ -106,12 +106,19 @@ div.at-end[hidden] { display: block; }
 // hint in the order's words; a key that has passed every neighbour lands
 // in a[0] with no decision. A finished pass shows its row, the last one the
 // results and the score. Esc leaves for the lesson at the last pass done.
-constexpr const char* pageScript = R"js(
+// The script is written in pieces, so that a page with --explain can put
+// its own in place of the five that step pass by pass (plainRows, plainSay,
+// plainPlay, plainKeys, plainButtons); a page without it is these pieces
+// in turn.
+constexpr const char* scriptOpen = R"js(
 "use strict";
 (function () {
   const table = document.getElementById("passes");
-  const rows = Array.from(table.tBodies[0].rows);
-  const atEnd = Array.from(document.querySelectorAll(".at-end"));
+)js";
+constexpr const char* plainRows = R"js(  const rows = Array.from(table.tBodies[0].rows);
+)js";
+constexpr const char* scriptToSay =
+    R"js(  const atEnd = Array.from(document.querySelectorAll(".at-end"));
   const bar = document.getElementById("bar");
   const status = document.getElementById("status");
   const controls = document.getElementById("controls");
@@ -161,8 +168,10 @@ constexpr const char* pageScript = R"js(
 
   function show(k, writeAddress) {
     reveal(Math.max(0, Math.min(last, k)));
-    say(rows[shown].dataset.say);
-    if (writeAddress) {
+)js";
+constexpr const char* plainSay = R"js(    say(rows[shown].dataset.say);
+)js";
+constexpr const char* scriptToPlay = R"js(    if (writeAddress) {
       window.history.replaceState(null, "", "#pass=" + shown);
     }
     bringIntoView(rows[shown]);
@@ -193,8 +202,10 @@ constexpr const char* pageScript = R"js(
     }
     playButton.textContent = "Pause";
     timer = window.setInterval(function () {
-      show(shown + 1, true);
-      if (shown === last) {
+)js";
+constexpr const char* plainPlay = R"js(      show(shown + 1, true);
+)js";
+constexpr const char* scriptToKeys = R"js(      if (shown === last) {
         pause();
       }
     }, 1000);
@@ -380,13 +391,15 @@ constexpr const char* pageScript = R"js(
   }
 
   const lessonKeys = {
-    ArrowRight: () => step(shown + 1),
+)js";
+constexpr const char* plainKeys = R"js(    ArrowRight: () => step(shown + 1),
     " ": () => step(shown + 1),
     n: () => step(shown + 1),
     Enter: () => step(shown + 1),
     ArrowLeft: () => step(shown - 1),
     b: () => step(shown - 1),
-    Home: () => step(0),
+)js";
+constexpr const char* scriptToButtons = R"js(    Home: () => step(0),
     g: () => step(0),
     End: () => step(last),
     G: () => step(last),
@@ -419,9 +432,13 @@ constexpr const char* pageScript = R"js(
   });
 
   document.getElementById("start").addEventListener("click", () => step(0));
-  document.getElementById("back").addEventListener("click", () => step(shown - 1));
+)js";
+constexpr const char* plainButtons =
+    R"js(  document.getElementById("back").addEventListener("click", () => step(shown - 1));
   document.getElementById("next").addEventListener("click", () => step(shown + 1));
-  document.getElementById("end").addEventListener("click", () => step(last));
+)js";
+constexpr const char* scriptClose =
+    R"js(  document.getElementById("end").addEventListener("click", () => step(last));
   playButton.addEventListener("click", togglePlay);
   document.getElementById("practise").addEventListener("click", beginPractice);
   passButton.addEventListener("click", () => decide(true));
@@ -448,4 +465,141 @@ constexpr const char* pageScript = R"js(
   reveal(0);
   followAddress();
 })();
+)js";
+
+// With --explain: the panel of the algorithm in the bar, its running line
+// marked by ">" in its margin, a bar at its left and bold type as well as
+// its background; and under each pass row the row of its sentences, which
+// shows and hides with its pass row (the row before it), and in a practice
+// not at all, since it would tell the decisions. The sentences take the
+// table's width but never widen it.
+constexpr const char* explainStyle = R"css(
+.code { list-style: none; margin: 0.1rem 0 0.4rem; padding: 0; font-size: 0.95rem;
+        font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
+.code li { white-space: pre; padding: 0 0.3rem; border-left: 4px solid #ffffff; }
+.code li.running { font-weight: bold; background: #fff8d6; border-left-color: #000000; }
+#passes tr[hidden] + tr.said-row { display: none; }
+#passes:has(#practice-row) tr.said-row { display: none; }
+#passes tr.said-row > td { position: static; width: auto; text-align: left; padding: 0 0 0.3em; }
+.said { contain: inline-size; white-space: pre-wrap; font-size: 0.9em; }
+@media print {
+  #passes tr[hidden] + tr.said-row { display: table-row; }
+}
+)css";
+
+// Without a script, every pass row shows its sentences too.
+constexpr const char* explainNoScriptStyle =
+    R"css(#passes tr[hidden] + tr.said-row { display: table-row; }
+)css";
+
+// The pass rows of a page with --explain, each followed by the row of its
+// sentences; and the steps inside a pass. Each pass's steps come from the
+// data-steps of its sentences' row, written by the page's writer: "|"
+// between steps, each the number of the line of the algorithm it runs, then
+// what it did. The script only shows them: nothing is worked out here.
+//
+// Where the lesson stands: the row on show (shown), and, while a pass is
+// under way, partial, the step of pass shown + 1 on show. Next from a row
+// takes the next pass's first step; its last step shows its row (the
+// sentence of a row on show is its pass's last step); Back undoes one step,
+// over a row as well. Playing takes a step a second.
+constexpr const char* explainRows = R"js(  const rows = Array.from(table.tBodies[0].rows).filter(
+    (row) => !row.classList.contains("said-row"));
+  const codeLines = Array.from(document.getElementById("code").children);
+  const parsed = new Map();
+  let partial = null;
+
+  function stepsOf(k) {
+    if (!parsed.has(k)) {
+      parsed.set(k, rows[k].nextElementSibling.dataset.steps.split("|").map(
+        (step) => ({ line: Number(step[0]), said: step.slice(1) })));
+    }
+    return parsed.get(k);
+  }
+
+  // The line of the algorithm being run (0 for none): ">" in its margin,
+  // and aria-current for a screen reader.
+  function markLine(line) {
+    codeLines.forEach((item, n) => {
+      const running = n + 1 === line;
+      item.classList.toggle("running", running);
+      item.firstElementChild.textContent = running ? ">" : " ";
+      if (running) {
+        item.setAttribute("aria-current", "step");
+      } else {
+        item.removeAttribute("aria-current");
+      }
+    });
+  }
+
+  function narrate(k, s) {
+    const step = stepsOf(k)[s];
+    say(step.said);
+    markLine(step.line);
+  }
+
+  function narrateRow() {
+    partial = null;
+    if (shown === 0) {
+      say(rows[0].dataset.say);
+      markLine(0);
+    } else {
+      narrate(shown, stepsOf(shown).length - 1);
+    }
+  }
+
+  function forward() {
+    if (partial === null) {
+      if (shown === last) {
+        return;
+      }
+      partial = { pass: shown + 1, step: 0 };
+    } else {
+      partial.step += 1;
+    }
+    if (partial.step === stepsOf(partial.pass).length - 1) {
+      show(partial.pass, true);
+    } else {
+      narrate(partial.pass, partial.step);
+    }
+  }
+
+  function backward() {
+    if (partial !== null && partial.step === 0) {
+      show(shown, true);
+    } else if (partial !== null) {
+      partial.step -= 1;
+      narrate(partial.pass, partial.step);
+    } else if (shown > 0) {
+      const pass = shown;
+      show(pass - 1, true);
+      partial = { pass: pass, step: stepsOf(pass).length - 2 };
+      narrate(pass, partial.step);
+    }
+  }
+
+  function next() {
+    pause();
+    forward();
+  }
+
+  function back() {
+    pause();
+    backward();
+  }
+)js";
+constexpr const char* explainSay = R"js(    narrateRow();
+)js";
+constexpr const char* explainPlay = R"js(      forward();
+)js";
+constexpr const char* explainKeys = R"js(    ArrowRight: next,
+    " ": next,
+    n: next,
+    Enter: next,
+    ArrowLeft: back,
+    b: back,
+)js";
+constexpr const char* explainButtons =
+    R"js(  document.getElementById("back").addEventListener("click", back);
+  document.getElementById("next").addEventListener("click", next);
 )js";

@@ -11,10 +11,14 @@ Run by CTest as: page_test.py TRACE_BINARY [unittest arguments]
 """
 
 import html.parser
+import os
+import pty
 import random
 import re
+import select
 import subprocess
 import sys
+import time
 import unittest
 
 from handout_test import random_lists
@@ -585,6 +589,168 @@ class PageWords(unittest.TestCase):
                 results = document.find("pre").text()
                 # The parser drops the newline that follows <pre>, as HTML says.
                 self.assertEqual(results.lstrip("\n"), "\n".join(transcript[7:]))
+
+
+# --explain: the page's steps beside the terminal's.
+
+
+def lesson_steps(numbers, *options):
+    """The steps of --step --explain on a terminal that moves no cursor
+    (TERM=dumb), which writes each step as a line, every key a step on:
+    for each pass its steps as (line, sentence); and the algorithm's lines
+    as the steps named them."""
+    pid, fd = pty.fork()
+    if pid == 0:
+        os.environ["TERM"] = "dumb"
+        os.environ.pop("NO_COLOR", None)
+        args = [TRACE, "--step", "--explain", "--color=never", *options, "--", *map(str, numbers)]
+        os.execv(TRACE, args)
+    out = b""
+    deadline = time.monotonic() + 20
+    while time.monotonic() < deadline:
+        ready, _, _ = select.select([fd], [], [], 0.01)
+        if not ready:
+            try:
+                os.write(fd, b"\r")
+            except OSError:
+                break
+            continue
+        try:
+            data = os.read(fd, 65536)
+        except OSError:
+            break
+        if not data:
+            break
+        out += data
+    os.waitpid(pid, 0)
+    passes, current, code = [], [], {}
+    for line in out.decode().replace("\r", "").split("\n"):
+        step = re.fullmatch(r"> (\d) (.*?) -- (.*)", line)
+        if step:
+            number, text, said = int(step.group(1)), step.group(2), step.group(3)
+            code[number] = text.strip()
+            current.append((number, said))
+        elif current and "|" in line:
+            passes.append(current)
+            current = []
+    return passes, code
+
+
+def explained_transcript(numbers, *options):
+    """Each pass row's --explain lines, as the whole transcript has them."""
+    status, out, err = run(["--color=never", "--explain", *options, "--", *map(str, numbers)])
+    if status != 0 or err != b"":
+        raise AssertionError(f"--explain {numbers}: status {status}, stderr {err!r}")
+    lines = out.decode().split("\n")
+    title = lines.index(TITLE)
+    rows, under = [], None
+    for line in lines[title + 3 :]:
+        if re.match(r"  \S", line):
+            under.append(line)
+        elif "|" in line and len(line.split("|", 1)[0].split()) == 4:
+            under = []
+            rows.append(under)
+        else:
+            break
+    return rows
+
+
+EXPLAIN_CASES = {
+    "the README's list": (README_LIST, ()),
+    "one number": ([7], ()),
+    "two in order": ([2, 1], ()),
+    "two out of order": ([1, 2], ()),
+    "into ascending order": ([5, 12, 3, 3, 9, -1], ("--ascending",)),
+    "equal values": ([4] * 5, ()),
+    "letters": (["SORTEXAMPLE"], ("--letters",)),
+    "letters tagged, ascending": (["EASYQUESTION"], ("--letters", "--tags", "--ascending")),
+    "numbers tagged": ([3, 1, 3, 2, 1, 3, 3], ("--tags",)),
+    "at random": (random.Random(32).sample(range(-99, 100), 14), ()),
+    "at random, ascending": (random.Random(33).sample(range(-99, 100), 14), ("--ascending",)),
+}
+
+
+class PageExplain(unittest.TestCase):
+    """With --explain each pass row has the row of its sentences under it:
+    the transcript's --explain lines as text, and in data-steps the steps
+    of the terminal's lesson beside the algorithm, line and sentence; the
+    bar holds the algorithm's lines as the lesson numbers them."""
+
+    def check(self, numbers, options):
+        tree = parse(page_of(numbers, "--explain", *options)).root
+        body = tree.find("tbody")
+        rows = [row for row in body.elements() if row.tag == "tr"]
+        passes, code = lesson_steps(numbers, *options)
+        transcript = explained_transcript(numbers, *options)
+        N = len(cells_of(rows[0])) - 4
+        self.assertEqual(len(passes), N - 1, "the lesson's passes")
+        self.assertEqual(len(transcript), N - 1, "the transcript's passes")
+        # The start row, then each pass row and its sentences' row.
+        self.assertEqual(rows[0].attrs.get("id"), "pass-0")
+        self.assertEqual(len(rows), 1 + 2 * (N - 1))
+        for i in range(1, N):
+            row, said = rows[2 * i - 1], rows[2 * i]
+            self.assertEqual(row.attrs.get("id"), f"pass-{i}")
+            self.assertEqual(said.classes(), ["said-row"], f"pass {i}")
+            self.assertNotIn("hidden", said.attrs, "hidden with its pass row, by the style")
+            [cell] = cells_of(said)
+            self.assertEqual(cell.attrs.get("colspan"), str(N + 4))
+            lines = cell.find("div").text().split("\n")
+            self.assertEqual(lines[-1], "", "each sentence a line")
+            self.assertEqual(lines[:-1], transcript[i - 1], f"pass {i}'s sentences")
+            steps = [
+                (int(step[0]), step[1:]) for step in said.attrs["data-steps"].split("|")
+            ]
+            self.assertEqual(steps, passes[i - 1], f"pass {i}'s steps")
+        panel = [item for item in tree.iter("ol") if item.attrs.get("id") == "code"]
+        self.assertEqual(len(panel), 1)
+        self.assertEqual(panel[0].attrs.get("aria-label"), "The algorithm")
+        items = [item.text() for item in panel[0].elements()]
+        self.assertEqual(len(items), 5)
+        for number, item in enumerate(items, 1):
+            self.assertEqual(item[:5], f"  {number}  ", "a blank margin, then the number")
+            if number in code:
+                self.assertEqual(item[5:].strip(), code[number], f"line {number}")
+        if N > 1:
+            self.assertLessEqual({2, 3, 5}, set(code), "the lines every pass runs")
+
+    def test_cases(self):
+        for name, (numbers, options) in EXPLAIN_CASES.items():
+            with self.subTest(name):
+                self.check(numbers, options)
+
+    def test_longer_lists_both_orders(self):
+        for seed, order in ((320, "--descending"), (321, "--ascending")):
+            with self.subTest(order):
+                self.check(random.Random(seed).sample(range(-999, 1000), 40), (order,))
+
+    def test_without_explain_nothing_of_it(self):
+        page = page_of(README_LIST).decode("utf-8")
+        for mark in ("said-row", "data-steps", 'id="code"', "explain", "narrate"):
+            self.assertNotIn(mark, page)
+
+    def test_a_variant_stays_refused(self):
+        for variant in ("exchange", "binary", "sentinel", "shell"):
+            status, out, err = run(
+                ["--format=html", "--explain", f"--variant={variant}", "5", "12", "3"]
+            )
+            self.assertEqual((status, out), (2, b""), variant)
+            self.assertEqual(err.count(b"\n"), 1, err)
+            self.assertTrue(err.startswith(b"insertion-sort-trace: "), err)
+
+    def test_a_thousand_numbers(self):
+        numbers = random.Random(1001).sample(range(-5000, 5000), 1000)
+        page = page_of(numbers, "--explain").decode("utf-8")
+        steps = re.findall(r'<tr class="said-row" data-steps="([^"]*)"', page)
+        self.assertEqual(len(steps), 999)
+        _, counts = text_table_of(numbers)
+        # A step for each compare and swap, and the key lifted in each pass;
+        # one more for each key that stayed, whose pass swaps nothing.
+        stayed = sum(1 for k in range(1, 1000) if not steps[k - 1].endswith(" 0 swaps"))
+        self.assertEqual(
+            sum(s.count("|") + 1 for s in steps),
+            counts["compares"] + counts["swaps"] + 999 + (999 - stayed),
+        )
 
 
 class PageLimits(unittest.TestCase):
