@@ -456,6 +456,122 @@ function practiceLists(seed) {
   ];
 }
 
+
+// --explain: the steps of the shift sort's lesson worked out from the text
+// table alone, for pass k: the list before it (row k - 1), its key and
+// where it landed (row k) say every compare and move. Each step is the
+// line of the algorithm it runs and its sentence, as the terminal says it.
+function lessonSteps(table, k, descending) {
+  const { left, cells } = table[1 + k];
+  const before = table[k].cells.map(([text]) => text);
+  const [i, j, compares, swaps] = left.map(Number);
+  const key = before[i];
+  const letters = table[1].letters;
+  const words = letters
+    ? (descending ? ["comes after", "does not come after"] : ["comes before", "does not come before"])
+    : (descending ? ["is greater", "is not greater"] : ["is smaller", "is not smaller"]);
+  const compare = (slot, goes) => `compare ${key} with a[${slot}] = ${before[slot]}: ${key} ` +
+    `${goes ? words[0] : words[1]}${letters ? ` ${before[slot]}` : ""}${goes ? "" : ", so it stops"}`;
+  const steps = [[2, `pass ${i}: the key is a[${i}] = ${key}`]];
+  for (let slot = i - 1; slot >= j; slot--) {
+    steps.push([3, compare(slot, true)]);
+    steps.push([4, `${before[slot]} moves right to a[${slot + 1}], j = ${slot}`]);
+  }
+  if (j > 0) {
+    steps.push([3, compare(j - 1, false)]);
+  }
+  assert.equal(cells[j][0], key, `pass ${k}'s key`);
+  const cost = `${counted(compares, "compare")}, ${counted(swaps, "swap")}`;
+  steps.push([5, `${key} ${j === i ? "stays in" : "drops into"} a[${j}]: ${cost}`]);
+  return steps;
+}
+
+// Every state of an explained page from the start row to the end, in
+// order: the pass rows on show, the status line and the marked line.
+function explainedStates(table, descending) {
+  const states = [{ done: 0, status: sentence(table, 0), line: 0 }];
+  for (let k = 1; k < table.length - 2; k++) {
+    const steps = lessonSteps(table, k, descending);
+    steps.forEach(([line, said], s) => {
+      states.push({ done: s === steps.length - 1 ? k : k - 1, status: said, line });
+    });
+  }
+  return states;
+}
+
+// What an explained page shows: the pass rows on show, the rows of
+// sentences on show (each as its pass and its lines), the status line, the
+// marked line of the algorithm (0 for none) by its marker, its
+// aria-current and its weight, and whether the sorted list shows.
+async function explainedSeen(tab) {
+  await settled(tab);
+  return tab.evaluate(() => {
+    const visible = (element) => element.checkVisibility();
+    const rows = [...document.querySelectorAll("#passes > tbody > tr")].filter(visible);
+    const lines = [...document.querySelectorAll("#code > li")];
+    const marked = (find) => lines.flatMap((li, n) => (find(li) ? [n + 1] : []));
+    return {
+      passes: rows.filter((row) => row.id !== "").map((row) => row.id),
+      said: rows.filter((row) => row.classList.contains("said-row")).map((row) =>
+        [row.previousElementSibling.id, row.innerText.trimEnd().split("\n")]),
+      status: document.getElementById("status").textContent,
+      byMarker: marked((li) => li.firstElementChild.textContent === ">"),
+      byAria: marked((li) => li.getAttribute("aria-current") === "step"),
+      bold: marked((li) => Number(getComputedStyle(li).fontWeight) >= 700),
+      unmarked: lines.filter((li) => li.firstElementChild.textContent === " ").length,
+      code: lines.map((li) => li.textContent),
+      codeShown: lines.every(visible),
+      outcomeShown: visible(document.getElementById("outcome")),
+      hash: window.location.hash,
+    };
+  });
+}
+
+// The transcript's --explain lines under each pass row.
+function explainedLines(numbers, ...options) {
+  const lines = traceOf(numbers, "--color=never", "--explain", ...options).split("\n");
+  const found = [];
+  for (const line of lines.slice(lines.indexOf(title) + 3)) {
+    if (/^  \S/.test(line)) {
+      found[found.length - 1].push(line);
+    } else if (line.includes("|") && line.split("|")[0].trim().split(/ +/).length === 4) {
+      found.push([]);
+    } else {
+      break;
+    }
+  }
+  return found;
+}
+
+async function assertExplained(tab, state, lines, where) {
+  const now = await explainedSeen(tab);
+  const passes = Array.from({ length: state.done + 1 }, (_, k) => `pass-${k}`);
+  assert.deepEqual(now.passes, passes, `the rows ${where}`);
+  assert.deepEqual(now.said, lines.slice(0, state.done).map((said, k) => [`pass-${k + 1}`, said]),
+    `the sentences under the rows ${where}`);
+  assert.equal(now.status, state.status, `the status line ${where}`);
+  const marked = state.line === 0 ? [] : [state.line];
+  assert.deepEqual(now.byMarker, marked, `the marker ${where}`);
+  assert.deepEqual(now.byAria, marked, `aria-current ${where}`);
+  assert.deepEqual(now.bold, marked, `the bold line ${where}`);
+  assert.equal(now.unmarked, 5 - marked.length, where);
+  return now;
+}
+
+// A few lists at random, in both orders, with letters and with tags.
+function explainedLists(seed) {
+  const next = random(seed);
+  const numbers = (n, below) => Array.from({ length: n }, () => next(below) - below / 2);
+  const letters = Array.from({ length: 7 }, () => String.fromCharCode(65 + next(6))).join("");
+  return [
+    [numbers(7, 40), []],
+    [numbers(7, 40), ["--ascending"]],
+    [numbers(6, 6), ["--tags"]],
+    [[letters], ["--letters", "--tags", "--ascending"]],
+    [[letters.toLowerCase()], ["--letters"]],
+  ];
+}
+
 const groups = {
   Stepping: {
     "opens at the start row with the buttons shown": async () => {
@@ -931,6 +1047,146 @@ const groups = {
       // One number: nothing to decide.
       const one = await open([7], "#practice");
       assert.equal((await seen(one)).status, "You made 0 decisions with 0 mistakes.");
+    },
+  },
+
+  Explain: {
+    "the status line says every step and the panel marks its line, forward and back": async () => {
+      const forward = ["ArrowRight", "Space", "n", "Enter", "next"];
+      const back = ["ArrowLeft", "b", "back"];
+      for (const [numbers, options] of explainedLists(32)) {
+        const where = `${numbers} ${options}`;
+        const table = textTable(numbers, ...options);
+        const states = explainedStates(table, !options.includes("--ascending"));
+        const lines = explainedLines(numbers, ...options);
+        const tab = await open(numbers, "", { options: ["--explain", ...options] });
+        const first = await assertExplained(tab, states[0], lines, `at the start of ${where}`);
+        assert.equal(first.codeShown, true);
+        for (let s = 1; s < states.length; s++) {
+          const key = forward[s % forward.length];
+          if (key === "next") {
+            await tab.click("#next");
+          } else {
+            await press(tab, key);
+          }
+          const now = await assertExplained(tab, states[s], lines, `at step ${s} of ${where}`);
+          assert.equal(now.outcomeShown, s === states.length - 1, `the results at step ${s}`);
+          // The address names the last row shown; a step inside a pass
+          // leaves it.
+          const done = states[s].done;
+          assert.equal(now.hash, done === 0 ? "" : `#pass=${done}`, `the address at step ${s}`);
+        }
+        // Past the end: nothing changes.
+        await press(tab, "ArrowRight");
+        await assertExplained(tab, states[states.length - 1], lines, `past the end of ${where}`);
+        for (let s = states.length - 2; s >= 0; s--) {
+          const key = back[s % back.length];
+          if (key === "back") {
+            await tab.click("#back");
+          } else {
+            await press(tab, key);
+          }
+          await assertExplained(tab, states[s], lines, `back at step ${s} of ${where}`);
+        }
+        await press(tab, "ArrowLeft");
+        await assertExplained(tab, states[0], lines, `back past the start of ${where}`);
+        assert.deepEqual(tab.scriptErrors, []);
+        await tab.close();
+      }
+    },
+
+    "End shows all, Home the start, and the address a row with its pass's last step": async () => {
+      const numbers = readmeList;
+      const table = textTable(numbers);
+      const states = explainedStates(table, true);
+      const lines = explainedLines(numbers);
+      const atRow = (k) => states.find((state) => state.done === k);
+      const tab = await open(numbers, "#pass=4", { options: ["--explain"] });
+      await assertExplained(tab, atRow(4), lines, "at #pass=4");
+      // A step into pass 5, then Back twice: over the row of pass 4.
+      await press(tab, "n");
+      await assertExplained(tab, states[states.indexOf(atRow(4)) + 1], lines, "into pass 5");
+      await press(tab, "b");
+      await press(tab, "b");
+      await assertExplained(tab, states[states.indexOf(atRow(4)) - 1], lines, "back over row 4");
+      await press(tab, "End");
+      const end = await assertExplained(tab, states[states.length - 1], lines, "at the end");
+      assert.equal(end.outcomeShown, true);
+      assert.equal(end.said.length, numbers.length - 1, "every pass's sentences");
+      await press(tab, "Home");
+      await assertExplained(tab, states[0], lines, "at the start");
+      await tab.click("#end");
+      await assertExplained(tab, states[states.length - 1], lines, "at the end by its button");
+      // Half way through a pass, Start and the address leave it.
+      await press(tab, "g");
+      for (let n = 0; n < 3; n++) {
+        await press(tab, "n");
+      }
+      await tab.click("#start");
+      await assertExplained(tab, states[0], lines, "Start from inside pass 1");
+      await press(tab, "Enter");
+      await tab.evaluate(() => { window.location.hash = "#pass=7"; });
+      await assertExplained(tab, atRow(7), lines, "after the address changed");
+      assert.deepEqual(tab.scriptErrors, []);
+      await tab.close();
+    },
+
+    "playing takes a step a second, and pauses": async () => {
+      const numbers = [3, 9, 1];
+      const table = textTable(numbers);
+      const states = explainedStates(table, true);
+      const lines = explainedLines(numbers);
+      const tab = await open(numbers, "", { options: ["--explain"] });
+      await tab.click("#play");
+      await tab.waitForFunction((said) => document.getElementById("status").textContent === said,
+        { timeout: 5000 }, states[2].status);
+      await tab.click("#play");
+      const paused = await explainedSeen(tab);
+      const at = states.findIndex((state) => state.status === paused.status);
+      assert.ok(at >= 2, paused.status);
+      await new Promise((resolve) => setTimeout(resolve, 1500));
+      await assertExplained(tab, states[at], lines, "paused");
+      await tab.close();
+    },
+
+    "without a script and in print every row shows with its sentences": async () => {
+      for (const [numbers, options] of explainedLists(33).slice(0, 4)) {
+        const where = `${numbers} ${options}`;
+        const table = textTable(numbers, ...options);
+        const lines = explainedLines(numbers, ...options);
+        const all = lines.map((said, k) => [`pass-${k + 1}`, said]);
+        const passes = table.slice(1, -1).map((_, k) => `pass-${k}`);
+        const quiet = await open(numbers, "#pass=2", { script: false, options: ["--explain", ...options] });
+        const none = await explainedSeen(quiet);
+        assert.deepEqual(none.passes, passes, `no script: ${where}`);
+        assert.deepEqual(none.said, all, `no script: ${where}`);
+        assert.equal(none.status, "");
+        assert.equal(none.outcomeShown, true);
+        await quiet.close();
+        for (const fragment of ["", "#pass=2"]) {
+          const tab = await open(numbers, fragment, { options: ["--explain", ...options] });
+          await press(tab, "n");
+          await tab.emulateMediaType("print");
+          const printed = await explainedSeen(tab);
+          assert.deepEqual(printed.passes, passes, `print at ${fragment}: ${where}`);
+          assert.deepEqual(printed.said, all, `print at ${fragment}: ${where}`);
+          assert.equal(printed.codeShown, false, "the bar is not printed");
+          assert.equal(printed.outcomeShown, true);
+          await tab.close();
+        }
+      }
+    },
+
+    "a practice hides the sentences, which would tell its decisions": async () => {
+      const tab = await open(readmeList, "#pass=5", { options: ["--explain"] });
+      assert.equal((await explainedSeen(tab)).said.length, 5);
+      await tab.click("#practise");
+      await settled(tab);
+      assert.deepEqual((await explainedSeen(tab)).said, []);
+      await press(tab, "Escape");
+      await settled(tab);
+      assert.deepEqual(tab.scriptErrors, []);
+      await tab.close();
     },
   },
 
