@@ -1230,6 +1230,38 @@ const groups = {
         `(runs ${times.now.map(Math.round)} and ${times.before.map(Math.round)})`);
       assert.ok(now * 5 <= before, `${now} ms is more than a fifth of ${before} ms`);
     },
+
+    "a page of 1,000 numbers with --explain opens in at most three times the page without": async () => {
+      // 0 to 999 into descending order: the most steps a list of 1,000
+      // makes, 1,000,998, about 80 bytes each. Measured here: 345 to 362
+      // ms against 161 to 180 ms.
+      const numbers = Array.from({ length: 1000 }, (_, k) => k);
+      const files = { plain: pageFile(numbers), explained: pageFile(numbers, ["--explain"]) };
+      const tab = await browser.newPage();
+      await tab.setViewport({ width: 1280, height: 720 });
+      const loaded = async (name) => {
+        await tab.goto(pathToFileURL(name).href, { waitUntil: "load", timeout: 60000 });
+        const ms = await tab.evaluate(() => new Promise((resolve) =>
+          requestAnimationFrame(() => requestAnimationFrame(() => resolve(performance.now())))));
+        await settled(tab);
+        const shown = await tab.evaluate(() => [...document.querySelectorAll("#passes tbody tr")]
+          .filter((r) => r.checkVisibility()).length);
+        assert.equal(shown, 1, `${name} opens at the start row alone`);
+        return ms;
+      };
+      const times = { plain: [], explained: [] };
+      for (let run = 0; run < 5; run++) {
+        times.plain.push(await loaded(files.plain));
+        times.explained.push(await loaded(files.explained));
+      }
+      const median = (list) => [...list].sort((a, b) => a - b)[2];
+      const [explained, plain] = [median(times.explained), median(times.plain)];
+      const bytes = (name) => fs.statSync(name).size.toLocaleString("en");
+      console.log(`# 1,000 numbers reversed: ${explained.toFixed(0)} ms with --explain ` +
+        `(${bytes(files.explained)} bytes) against ${plain.toFixed(0)} ms (${bytes(files.plain)} bytes)`);
+      assert.ok(explained <= plain * 3, `${explained} ms is more than three times ${plain} ms`);
+      await tab.close();
+    },
   },
 
   NoScriptAndPrint: {
