@@ -452,8 +452,9 @@ void writePassRow(const Pass& p, const Keys& keys, int N, int width)
 
 // The steps of pass p as the terminal's lesson tells them, from the list
 // before[0..] as it stood before p and its tags: "|" between steps, each the
-// line of the algorithm it runs, one digit, then its sentence. A step costs
-// its sentence and two bytes. PassLesson finds step k in O(k), so a pass of
+// line of the algorithm it runs, one digit, then its sentence, whose keys,
+// numbers and words hold neither "|" nor a character HTML gives a meaning.
+// A step costs its sentence and two bytes. PassLesson finds step k in O(k), so a pass of
 // s steps costs O(s^2).
 void writeSteps(const int* before, const int* beforeTags, const Pass& p, const ExplainStyle& style)
 {

@@ -36,6 +36,16 @@
 // the sort, checked. The table's type is as large as lets it fit the
 // window, within bounds; past them it scrolls sideways in its own box.
 //
+// With --explain the bar holds the shift sort's five lines too (an <ol>,
+// id "code"), and each pass row is followed by a row of one cell across
+// the table (class "said-row") with the transcript's --explain sentences
+// of that pass, and in its data-steps the steps of --step --explain: "|"
+// between them, each the line it runs (one digit) and its sentence. The
+// style sheet shows a said-row with the pass row before it, and every one
+// without a script and in print; the script steps through a pass's steps,
+// narrating each in the status line and marking its line, and shows the
+// pass row with its last.
+//
 // Apart from the line that names a made list, which is escaped, the document
 // holds nothing but fixed text, decimal integers and keys (numbers, ASCII
 // letters, tags of letters or digits), and its bytes depend on the keys and
