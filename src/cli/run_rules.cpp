@@ -90,12 +90,11 @@ constexpr RunRule rules[] = {
      RuleForm::needs,
      "--compare or --doubling, whose table it writes for a spreadsheet (see --help)",
      {}},
-    // Every writer but the page, which steps through the shift sort's passes
-    // in the browser, renders a variant's record.
     {{otherVariant},
-     {html},
+     {explainedPage},
      RuleForm::together,
-     "{b} shows the shift sort alone; every other output follows a variant",
+     "the page's --explain runs the shift sort's algorithm; a variant's steps go to the text "
+     "table, -q or --format=json",
      notDoubling},
     {{otherVariant},
      {explainedLesson},
@@ -172,8 +171,9 @@ constexpr const char* names[] = {
     "--compare",
     "--format=csv",
     "--explain with --step or --play",
+    "--explain",
 };
-static_assert(std::size(names) == static_cast<std::size_t>(explainedLesson) + 1, "a name a choice");
+static_assert(std::size(names) == static_cast<std::size_t>(explainedPage) + 1, "a name a choice");
 
 // The first choice of the set that was given, in the order of Choice.
 Choice firstGiven(ChoiceSet set, ChoiceSet given)

@@ -39,6 +39,7 @@ enum class Choice : std::uint8_t {
     compare,
     csv,
     explainedLesson, // --explain with --step or --play: beside the algorithm
+    explainedPage,   // --explain with --format=html: the page's algorithm
 };
 
 // A set of choices, one bit a choice.

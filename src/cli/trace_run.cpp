@@ -122,6 +122,7 @@ ChoiceSet choicesOf(const TraceOptions& options)
     addIf(options.variantGiven, Choice::variant);
     addIf(options.variant != Variant::shift, Choice::otherVariant);
     addIf(options.explain && (options.step || options.play != 0), Choice::explainedLesson);
+    addIf(options.explain && options.format == Format::html, Choice::explainedPage);
     addIf(options.compare, Choice::compare);
     return given;
 }

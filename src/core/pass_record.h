@@ -128,6 +128,30 @@ constexpr const char* legendStill = "stayed";
 constexpr const char* tableLegend =
     "Pass i inserts a[i] at a[j]: [k] is that key, k> moved one place right";
 
+// The lead of the picture's and the page's legend for the variant's pass,
+// and what its moved look means.
+constexpr const char* legendLeadOf(Variant variant)
+{
+    switch (variant) {
+    case Variant::shift:
+        return legendLead;
+    case Variant::exchange:
+        return "Pass i exchanges a[i] with each neighbour it goes before, down to a[j]: ";
+    case Variant::binary:
+        return "Pass i finds a[j] for a[i] by binary search: ";
+    case Variant::sentinel:
+        return "Pass s brings the first key to a[0], pass i inserts a[i] at a[j]: ";
+    case Variant::shell:
+        break;
+    }
+    return "At gap h, pass i inserts a[i] at a[j]: ";
+}
+
+constexpr const char* legendMovedOf(Variant variant)
+{
+    return variant == Variant::shell ? "moved h places right" : legendMoved;
+}
+
 // A line of words that a heading is made of, in fixed words and decimal
 // integers alone, so that it needs no escaping in any format.
 class HeadingWords {

@@ -109,25 +109,57 @@ void writeKeyList(const Keys& keys, int from, int to)
     }
 }
 
+// "5", "5 and 3", "5, 3 and 3": the keys of a gap's chain from..to, h
+// apart, at least one.
+void writeChainList(const Keys& keys, int from, int to, int h)
+{
+    for (int k = from; k <= to; k += h) {
+        if (k > from) {
+            writeText(k + h > to ? " and " : ", ");
+        }
+        keys.write(k);
+    }
+}
+
 // What pass p did, in words, from the list as it left it: where its key
-// went, past which keys, what stopped it, and what it cost.
+// went, past which keys, what stopped it, and what it cost. Shell sort's
+// pass names its gap, and its key passes the keys of its chain, one gap
+// apart; the sentinel pass says where it brought the first key.
 void writePassSentence(const Pass& p, const Keys& keys)
 {
+    if (p.kind == PassKind::sentinel) {
+        writeText("the sentinel pass: ");
+        keys.write(0);
+        writeText(" brought to a[0] by exchanges: ");
+        writeCount(p.compares, "compare", "compares");
+        writeText(", ");
+        writeCount(p.swaps, "swap", "swaps");
+        return;
+    }
+    const int h = p.h;
     writeText("pass ");
     writeInteger(p.i);
+    if (h > 1) {
+        writeText(" at gap ");
+        writeInteger(h);
+    }
     writeText(": ");
     keys.write(p.j);
     if (p.j == p.i) {
         writeText(" stayed in place after ");
-        keys.write(p.j - 1);
+        keys.write(p.j - h);
     } else {
-        writeText(" moved left past ");
-        writeKeyList(keys, p.j + 1, p.i + 1);
-        if (p.j == 0) {
-            writeText(" to the front");
+        writeText(h > 1 ? " moved left one gap past each of " : " moved left past ");
+        if (h > 1) {
+            writeChainList(keys, p.j + h, p.i, h);
+        } else {
+            writeKeyList(keys, p.j + 1, p.i + 1);
+        }
+        if (p.j < h) {
+            writeText(h > 1 ? " to the front of its chain" : " to the front");
         } else {
             writeText(" and stopped after ");
-            keys.write(p.j - 1);
+            keys.write(p.j - h);
         }
     }
     writeText(": ");
@@ -146,8 +178,20 @@ void writeStartSentence(const PassRecord& record, const Keys& keys)
         writeText(" as given, sorted already");
         return;
     }
-    writeText(" as given; pass 1 inserts ");
-    keys.write(1);
+    const Pass& first = record.passes[1];
+    if (first.kind == PassKind::sentinel) {
+        writeText(" as given; the sentinel pass comes first");
+        return;
+    }
+    // As the pass's own sentence names it: by its i, and its gap.
+    writeText(" as given; pass ");
+    writeInteger(first.i);
+    if (first.h > 1) {
+        writeText(" at gap ");
+        writeInteger(first.h);
+    }
+    writeText(" inserts ");
+    keys.write(first.i);
     writeText(" next");
 }
 
@@ -168,23 +212,31 @@ int widthOf(const char* text)
 }
 
 // The widths of the table in characters of its monospace face: the four
-// columns before the list's cells (i, j, compares, swaps), each the widest
-// of its heading and what stands under it ("start" and "total" under i),
-// and a position's cell, that of a cell of the text table: the widest key
-// or position and its two marks.
+// columns before the list's cells (i, j, compares, swaps), and for Shell
+// sort h before them, each the widest of its heading and what stands under
+// it ("start" and "total" under i), and a position's cell, that of a cell
+// of the text table: the widest key or position and its two marks.
 struct PageWidths {
-    int left[4];
+    static constexpr int most = 5;
+    int left[most];
+    int count;
     int cell;
 };
 
 PageWidths pageWidths(const PassRecord& record, int cell)
 {
     const int lastPass = widthOf(record.N - 1);
-    return {{std::max(widthOf("start"), lastPass),
-             std::max(widthOf(headingOf(Column::J)), lastPass),
-             std::max(widthOf(headingOf(Column::Compares)), widthOf(record.compares)),
-             std::max(widthOf(headingOf(Column::Swaps)), widthOf(record.swaps))},
-            cell};
+    PageWidths widths{{}, 0, cell};
+    if (record.variant == Variant::shell) {
+        widths.left[widths.count++] = std::max(widthOf(headingOf(Column::H)), lastPass);
+    }
+    widths.left[widths.count++] = std::max(widthOf("start"), lastPass);
+    widths.left[widths.count++] = std::max(widthOf(headingOf(Column::J)), lastPass);
+    widths.left[widths.count++] =
+        std::max(widthOf(headingOf(Column::Compares)), widthOf(record.compares));
+    widths.left[widths.count++] =
+        std::max(widthOf(headingOf(Column::Swaps)), widthOf(record.swaps));
+    return widths;
 }
 
 // The sizes that depend on the list. --fit is the type size at which the
@@ -196,8 +248,8 @@ PageWidths pageWidths(const PassRecord& record, int cell)
 void writeSizes(const PageWidths& widths, int N)
 {
     int characters = N * widths.cell;
-    for (const int width : widths.left) {
-        characters += width;
+    for (int c = 0; c < widths.count; ++c) {
+        characters += widths.left[c];
     }
     writeText("#passes { --fit: calc(100cqi / (");
     writeInteger(characters);
@@ -205,7 +257,8 @@ void writeSizes(const PageWidths& widths, int N)
     endLine();
     int before = 0;
     int column = 0;
-    for (const int width : widths.left) {
+    for (int c = 0; c < widths.count; ++c) {
+        const int width = widths.left[c];
         writeText("#passes tr > :nth-child(");
         writeInteger(column + 1);
         writeText(") { width: ");
@@ -219,10 +272,19 @@ void writeSizes(const PageWidths& widths, int N)
         before += width;
         ++column;
     }
+    // Shell sort's fifth column, h before the four, stands over the box too,
+    // and the bar follows it.
+    if (widths.count == PageWidths::most) {
+        markupLine("#passes tr > :nth-child(5) { position: sticky; z-index: 1; "
+                   "border-right: 2px solid #000000; }");
+        markupLine("#passes tr > :nth-child(4) { border-right: none; }");
+    }
     // A cell scrolled to stays clear of the columns that stand over the box.
     writeText("#passes td { scroll-margin-left: calc(");
     writeInteger(before);
-    writeText("ch + 3.4em); }");
+    writeText("ch + ");
+    writeText(widths.count == PageWidths::most ? "4.2" : "3.4");
+    writeText("em); }");
     endLine();
     writeText(".position { width: ");
     writeInteger(widths.cell - 1);
@@ -294,8 +356,9 @@ void writeCode(Order order)
 
 // The bar that stays at the top of the window: the lesson's buttons, the
 // practice's, and the status line, which each of them fills in; with
-// explain, the algorithm under it.
-void writeBar(Order order, bool explain)
+// explain, the algorithm under it. The practice plays the shift sort alone:
+// another variant's page has no Practise button.
+void writeBar(Order order, bool explain, bool practice)
 {
     markupLine(R"(<div class="bar" id="bar">)");
     markupLine(R"(<div class="controls" id="controls" hidden>)");
@@ -304,7 +367,9 @@ void writeBar(Order order, bool explain)
     markupLine(R"(<button type="button" id="next">Next</button>)");
     markupLine(R"(<button type="button" id="end">End</button>)");
     markupLine(R"(<button type="button" id="play">Play</button>)");
-    markupLine(R"(<button type="button" id="practise">Practise</button>)");
+    if (practice) {
+        markupLine(R"(<button type="button" id="practise">Practise</button>)");
+    }
     markupLine("<span class=\"keys\">Keys: \u2192, Space or n next; \u2190 or b back; "
                "Home, End; p plays and pauses</span>");
     markupLine("</div>");
@@ -338,18 +403,19 @@ void writeCaption(const PassRecord& record)
     writeText("</span></span>");
     endLine();
     writeText(R"(<span class="legend">)");
-    writeText(legendLead);
+    writeText(legendLeadOf(record.variant));
     writeText(R"(<span class="legend-key">[k] the key</span>, <span class="legend-moved">k&gt; )");
-    writeText(legendMoved);
+    writeText(legendMovedOf(record.variant));
     writeText(R"(</span>, <span class="legend-still">k )");
     writeText(legendStill);
     writeText("</span></span></caption>");
     endLine();
 }
 
-void writeHeaderRow(int N)
+void writeHeaderRow(int N, bool gap)
 {
-    writeText("<thead><tr><th scope=\"col\">i</th><th scope=\"col\">j</th>"
+    writeText(gap ? "<thead><tr><th scope=\"col\">h</th>" : "<thead><tr>");
+    writeText("<th scope=\"col\">i</th><th scope=\"col\">j</th>"
               "<th scope=\"col\">compares</th><th scope=\"col\">swaps</th>");
     for (int k = 0; k < N; ++k) {
         writeText(R"(<th scope="col" class="position">)");
@@ -416,7 +482,9 @@ void writeStartRow(const PassRecord& record, const Keys& keys, int width)
     const int N = record.N;
     writeText(R"(<tr id="pass-0" class="start-row" data-say=")");
     writeStartSentence(record, keys);
-    writeText(R"("><th scope="row">start</th><td></td><td></td><td></td>)");
+    writeText(record.variant == Variant::shell ? R"("><td></td><th scope="row">start</th>)"
+                                               : R"("><th scope="row">start</th>)");
+    writeText("<td></td><td></td><td></td>");
     writeRun(keys, 0, N, "start", CellLook::Still, width);
     writeText("</tr>");
     endLine();
@@ -427,14 +495,45 @@ void writeStartRow(const PassRecord& record, const Keys& keys, int width)
 // one place right marked >, the still cells after them. Hidden in the
 // markup, as the page opens at the start row: a browser then lays out
 // none of the rows it would hide at once.
-void writePassRow(const Pass& p, const Keys& keys, int N, int width)
+// Cells 0..N-1 of the row the replay holds, a run of <td> for each stretch
+// of one look: for a row whose moved keys are no one span, a gap's or the
+// sentinel pass's.
+void writeLookedRuns(const RowReplay& replay, const Keys& keys, int N, int width)
 {
+    int from = 0;
+    while (from < N) {
+        const CellLook look = replay.cell(from, Sheet::None).look;
+        int to = from + 1;
+        while (to < N && replay.cell(to, Sheet::None).look == look) {
+            ++to;
+        }
+        const char* const name = look == CellLook::Key     ? "key"
+                                 : look == CellLook::Moved ? "moved"
+                                                           : "still";
+        writeRun(keys, from, to, name, look, width);
+        from = to;
+    }
+}
+
+void writePassRow(const RowReplay& replay, const Keys& keys, int N, int width, bool gap)
+{
+    const Pass& p = replay.shownPass();
     writeText("<tr id=\"pass-");
-    writeInteger(p.i);
+    writeInteger(replay.pass());
     writeText(R"(" class="pass-row" hidden data-say=")");
     writePassSentence(p, keys);
-    writeText(R"("><th scope="row">)");
-    writeInteger(p.i);
+    writeText("\">");
+    if (gap) {
+        writeText("<td>");
+        writeInteger(p.h);
+        writeText("</td>");
+    }
+    writeText(R"(<th scope="row">)");
+    if (p.kind == PassKind::sentinel) {
+        writeText("s");
+    } else {
+        writeInteger(p.i);
+    }
     writeText("</th><td>");
     writeInteger(p.j);
     writeText("</td><td>");
@@ -442,10 +541,14 @@ void writePassRow(const Pass& p, const Keys& keys, int N, int width)
     writeText("</td><td>");
     writeInteger(p.swaps);
     writeText("</td>");
-    writeRun(keys, 0, p.j, "still", CellLook::Still, width);
-    writeRun(keys, p.j, p.j + 1, "key", CellLook::Key, width);
-    writeRun(keys, p.j + 1, p.i + 1, "moved", CellLook::Moved, width);
-    writeRun(keys, p.i + 1, N, "still", CellLook::Still, width);
+    if (p.h == 1 && p.kind == PassKind::insert) {
+        writeRun(keys, 0, p.j, "still", CellLook::Still, width);
+        writeRun(keys, p.j, p.j + 1, "key", CellLook::Key, width);
+        writeRun(keys, p.j + 1, p.i + 1, "moved", CellLook::Moved, width);
+        writeRun(keys, p.i + 1, N, "still", CellLook::Still, width);
+    } else {
+        writeLookedRuns(replay, keys, N, width);
+    }
     writeText("</tr>");
     endLine();
 }
@@ -491,7 +594,9 @@ void writeTotalsRow(const PassRecord& record)
 {
     writeText(record.N > 1 ? R"(<tfoot><tr class="totals-row at-end" hidden>)"
                            : R"(<tfoot><tr class="totals-row">)");
-    writeText(R"(<th scope="row">total</th><td></td><td>)");
+    writeText(record.variant == Variant::shell ? R"(<td></td><th scope="row">total</th>)"
+                                               : R"(<th scope="row">total</th>)");
+    writeText("<td></td><td>");
     writeInteger(record.compares);
     writeText("</td><td>");
     writeInteger(record.swaps);
@@ -557,7 +662,12 @@ bool writePassHtml(const PassRecord& record, bool explain)
     beginDocument();
     writeHead(record, pageWidths(record, width), explain);
     markupLine("<body>");
-    writeText("<h1>Insertion sort into ");
+    writeText("<h1>Insertion sort ");
+    if (record.variant != Variant::shift) {
+        writeText(variantPhrase(record.variant));
+        writeText(" ");
+    }
+    writeText("into ");
     writeText(orderWord(record.order));
     writeText(" order, pass by pass</h1>");
     endLine();
@@ -569,17 +679,18 @@ bool writePassHtml(const PassRecord& record, bool explain)
     }
     // The transcript's headings, in the words of its keys.
     writeList(originalListHeading(record.keys), keys, N, "original");
-    writeBar(record.order, explain);
+    writeBar(record.order, explain, record.variant == Variant::shift);
 
     markupLine(R"(<div class="scroll" id="table-box">)");
     writeTableStart(record);
     writeCaption(record);
-    writeHeaderRow(N);
+    const bool gap = record.variant == Variant::shell;
+    writeHeaderRow(N, gap);
     markupLine("<tbody>");
     writeStartRow(record, keys, width);
-    for (int i = 1; i < N && !outputLost(); ++i) {
+    for (int k = 1; k <= record.passCount && !outputLost(); ++k) {
         replay.forward();
-        writePassRow(replay.shownPass(), keys, N, width);
+        writePassRow(replay, keys, N, width, gap);
         if (explain) {
             writeSaidRow(replay, style, N);
         }

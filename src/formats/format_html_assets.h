@@ -124,6 +124,8 @@ constexpr const char* scriptToSay =
   const controls = document.getElementById("controls");
   const practice = document.getElementById("practice");
   const playButton = document.getElementById("play");
+  // The practice plays the shift sort; a variant's page has no Practise button.
+  const practiseButton = document.getElementById("practise");
   const last = rows.length - 1;
   let shown = 0;
   let timer = null;
@@ -357,6 +359,9 @@ constexpr const char* scriptToKeys = R"js(      if (shown === last) {
   }
 
   function beginPractice() {
+    if (practiseButton === null) {
+      return;
+    }
     pause();
     leavePractice(false);
     controls.hidden = true;
@@ -386,7 +391,7 @@ constexpr const char* scriptToKeys = R"js(      if (shown === last) {
     controls.hidden = false;
     show(shown, writeAddress);
     if (writeAddress) {
-      document.getElementById("practise").focus();
+      practiseButton.focus();
     }
   }
 
@@ -440,14 +445,16 @@ constexpr const char* plainButtons =
 constexpr const char* scriptClose =
     R"js(  document.getElementById("end").addEventListener("click", () => step(last));
   playButton.addEventListener("click", togglePlay);
-  document.getElementById("practise").addEventListener("click", beginPractice);
+  if (practiseButton !== null) {
+    practiseButton.addEventListener("click", beginPractice);
+  }
   passButton.addEventListener("click", () => decide(true));
   dropButton.addEventListener("click", () => decide(false));
   document.getElementById("leave").addEventListener("click", () => leavePractice(true));
 
   function followAddress() {
     pause();
-    if (window.location.hash === "#practice") {
+    if (window.location.hash === "#practice" && practiseButton !== null) {
       beginPractice();
     } else {
       leavePractice(false);

@@ -289,10 +289,7 @@ void writeDescription(const PassRecord& record)
 
 // The legend: what the looks mean, each word in the look it names; a
 // variant's lead says what its pass does.
-constexpr PlainText legendLeadText = legendLead;
 constexpr PlainText legendKey = "key";
-constexpr PlainText legendMovedText = legendMoved;
-constexpr PlainText legendGapMoved = "moved h places right";
 constexpr PlainText legendStillText = legendStill;
 constexpr PlainText legendGap = ", ";
 
@@ -301,38 +298,35 @@ constexpr int length(PlainText text)
     return static_cast<int>(std::char_traits<char>::length(text.text()));
 }
 
-constexpr PlainText exchangeLead =
-    "Pass i exchanges a[i] with each neighbour it goes before, down to a[j]: ";
-constexpr PlainText binaryLead = "Pass i finds a[j] for a[i] by binary search: ";
-constexpr PlainText sentinelLead =
-    "Pass s brings the first key to a[0], pass i inserts a[i] at a[j]: ";
-constexpr PlainText shellLead = "At gap h, pass i inserts a[i] at a[j]: ";
-
-PlainText legendLeadOf(Variant variant)
+// The core's words of the legend, checked to be plain when compiled.
+PlainText leadText(Variant variant)
 {
     switch (variant) {
     case Variant::shift:
-        return legendLeadText;
+        return ::legendLeadOf(Variant::shift);
     case Variant::exchange:
-        return exchangeLead;
+        return ::legendLeadOf(Variant::exchange);
     case Variant::binary:
-        return binaryLead;
+        return ::legendLeadOf(Variant::binary);
     case Variant::sentinel:
-        return sentinelLead;
+        return ::legendLeadOf(Variant::sentinel);
     case Variant::shell:
         break;
     }
-    return shellLead;
+    return ::legendLeadOf(Variant::shell);
 }
 
-PlainText legendMovedOf(Variant variant)
+PlainText movedText(Variant variant)
 {
-    return variant == Variant::shell ? legendGapMoved : legendMovedText;
+    if (variant == Variant::shell) {
+        return ::legendMovedOf(Variant::shell);
+    }
+    return ::legendMovedOf(Variant::shift);
 }
 
 int legendColumns(Variant variant)
 {
-    return length(legendLeadOf(variant)) + length(legendKey) + length(legendMovedOf(variant)) +
+    return length(leadText(variant)) + length(legendKey) + length(movedText(variant)) +
            length(legendStillText) + 2 * length(legendGap);
 }
 
@@ -348,10 +342,10 @@ void writeTspan(PlainText look, PlainText words)
 void writeLegend(Variant variant)
 {
     openText(margin, margin + rowHeight + baseline, "legend");
-    writeText(legendLeadOf(variant).text());
+    writeText(leadText(variant).text());
     writeTspan("legend-key", legendKey);
     writeText(legendGap.text());
-    writeTspan("legend-moved", legendMovedOf(variant));
+    writeTspan("legend-moved", movedText(variant));
     writeText(legendGap.text());
     writeTspan("legend-still", legendStillText);
     writeText("</text>");

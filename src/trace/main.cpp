@@ -404,8 +404,8 @@ constexpr OptionRow<TraceOptions> rows[] = {
      "(neighbours exchanged), binary (the slot found by binary\n"
      "search), sentinel (the first key brought to a[0] first)\n"
      "or shell (insertion over gaps 1, 4, 13, ...); for the\n"
-     "text table, the lessons, -q, --explain, --svg, the\n"
-     "markdown, latex and json of --format, and the sheets",
+     "table, the lessons, -q, --explain, every format and the\n"
+     "sheets (the page's practice is shift's alone)",
      takeVariant},
     {{'\0', "compare"},
      "sort the list with every variant and write a row a\n"

@@ -89,10 +89,11 @@ INSTANTIATE_TEST_SUITE_P(
         Choices{{"AVariantsJson"}, {variant, otherVariant, json}, ""},
         Choices{{"ShiftGoesWithThePicture"}, {variant, svg}, ""},
         Choices{{"AVariantAsAPicture"}, {variant, otherVariant, svg}, ""},
-        Choices{{"AVariantAsAPage"},
-                {variant, otherVariant, html},
-                "--variant and --format=html do not go together: --format=html shows the shift "
-                "sort alone; every other output follows a variant"},
+        Choices{{"AVariantAsAPage"}, {variant, otherVariant, html}, ""},
+        Choices{{"AVariantsPageExplained"},
+                {variant, otherVariant, html, explain, explainedPage},
+                "--variant and --explain do not go together: the page's --explain runs the shift "
+                "sort's algorithm; a variant's steps go to the text table, -q or --format=json"},
         Choices{{"AVariantExplained"}, {variant, otherVariant, explain}, ""},
         Choices{{"AVariantExplainedBesideTheAlgorithm"},
                 {variant, otherVariant, explain, step, explainedLesson},

@@ -11,6 +11,7 @@ Run by CTest as: variants_test.py TRACE_BINARY SOURCE_DIR [unittest arguments]
 """
 
 import csv
+import html.parser
 import io
 import json
 import random
@@ -571,6 +572,69 @@ class VariantLatex(unittest.TestCase):
         self.assertEqual(covered, set(range(1, len(rows) + 1)))
 
 
+class PageRows(html.parser.HTMLParser):
+    """The rows of the page's table: each tr's cells as (text, class), and the buttons."""
+
+    def __init__(self):
+        super().__init__()
+        self.rows, self.buttons, self.h1 = [], [], ""
+        self.cell = None
+        self.in_h1 = False
+
+    def handle_starttag(self, tag, attrs):
+        attrs = dict(attrs)
+        if tag == "tr":
+            self.rows.append((attrs.get("id"), attrs.get("class"), []))
+        elif tag in ("td", "th") and self.rows:
+            self.cell = [attrs.get("class"), ""]
+        elif tag == "button":
+            self.buttons.append(attrs.get("id"))
+        elif tag == "h1":
+            self.in_h1 = True
+
+    def handle_endtag(self, tag):
+        if tag in ("td", "th") and self.cell is not None:
+            self.rows[-1][2].append((self.cell[1], self.cell[0]))
+            self.cell = None
+        elif tag == "h1":
+            self.in_h1 = False
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell[1] += data
+        if self.in_h1:
+            self.h1 += data
+
+
+class VariantPage(unittest.TestCase):
+    """--format=html of each variant: its rows are the text table's; no practice but shift's."""
+
+    def test_rows_are_the_text_tables(self):
+        for variant in VARIANTS:
+            for order in ORDERS:
+                for numbers in lists()[:30]:
+                    with self.subTest(variant=variant, order=order, numbers=numbers):
+                        self.check(variant, [f"--variant={variant}", f"--{order}", "--tags",
+                                             "--", *map(str, numbers)])
+
+    def check(self, variant, args):
+        _, header, rows, totals = read_table(ok("--color=never", *args))
+        page = PageRows()
+        page.feed(ok("--format=html", *args))
+        self.assertEqual(("practise" in page.buttons), variant == "shift")
+        self.assertIn(SORTED_BY[variant].replace("sorted", "Insertion sort"), page.h1)
+        head, start, *passes = [cells for _, look, cells in page.rows if look != "totals-row at-end" and look != "totals-row"]
+        left = len(header)
+        self.assertEqual([text for text, _ in head[:left]], header)
+        ids = [row_id for row_id, look, _ in page.rows if look == "pass-row"]
+        self.assertEqual(ids, [f"pass-{k}" for k in range(1, len(rows) + 1)])
+        self.assertEqual(len(passes), len(rows))
+        for cells, (shown_left, shown) in zip(passes, rows):
+            self.assertEqual([text for text, _ in cells[:left]], shown_left)
+            drawn = [(cell_of(text.strip())[0], look) for text, look in cells[left:]]
+            self.assertEqual(drawn, shown)
+
+
 DOUBLINGS = [
     ["--doubling=800", "--input=random", "--seed", "42"],
     ["--doubling=300", "--input=few=3", "-n", "5", "--seed", "9", "--ascending"],
@@ -693,10 +757,8 @@ class VariantRefusals(unittest.TestCase):
             self.assertIn("shift, exchange, binary, sentinel or shell", err)
 
     def test_outputs_that_follow_the_shift_sort_alone_refuse_another_variant(self):
-        for other in ("--format=html",):
-            with self.subTest(other=other):
-                err = self.refused("--variant=binary", other, "3", "1", "2")
-                self.assertRegex(err, "--variant(=binary)? and ")
+        err = self.refused("--variant=shell", "--format=html", "--explain", "3", "1", "2")
+        self.assertIn("the page's --explain runs the shift sort's algorithm", err)
         # The lesson beside the algorithm shows the shift sort's code; the
         # variant's steps are told in the transcript instead.
         for lesson in ("--step", "--play"):
