@@ -584,7 +584,10 @@ void writeSaidRow(RowReplay& replay, const ExplainStyle& style, int N)
     replay.forward();
     writeText(R"("><td colspan=")");
     writeInteger(N + 4);
-    writeText(R"("><div class="said">)");
+    // As high as its lines until it is laid out: p.compares and the landing.
+    writeText(R"html("><div class="said" style="contain-intrinsic-block-size: auto calc()html");
+    writeInteger(p.compares + 1);
+    writeText(R"html( * 1.25em)">)html");
     writePassSentences(replay.row(), replay.tags(), p, style);
     writeText("</div></td></tr>");
     endLine();

@@ -479,7 +479,10 @@ constexpr const char* scriptClose =
 // its background; and under each pass row the row of its sentences, which
 // shows and hides with its pass row (the row before it), and in a practice
 // not at all, since it would tell the decisions. The sentences take the
-// table's width but never widen it.
+// table's width but never widen it, and are laid out only when they come
+// into view (content-visibility), so that End, which shows them all, lays
+// out the few in the window, not the half a million lines of a page of
+// 1,000 numbers: each says how high it will be, a line a sentence.
 constexpr const char* explainStyle = R"css(
 .code { list-style: none; margin: 0.1rem 0 0.4rem; padding: 0; font-size: 0.95rem;
         font-family: "DejaVu Sans Mono", "Liberation Mono", monospace; }
@@ -488,9 +491,11 @@ constexpr const char* explainStyle = R"css(
 #passes tr[hidden] + tr.said-row { display: none; }
 #passes:has(#practice-row) tr.said-row { display: none; }
 #passes tr.said-row > td { position: static; width: auto; text-align: left; padding: 0 0 0.3em; }
-.said { contain: inline-size; white-space: pre-wrap; font-size: 0.9em; }
+.said { contain: inline-size; white-space: pre-wrap; font-size: 0.9em; line-height: 1.25;
+        content-visibility: auto; }
 @media print {
   #passes tr[hidden] + tr.said-row { display: table-row; }
+  .said { content-visibility: visible; }
 }
 )css";
 

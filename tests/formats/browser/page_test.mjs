@@ -500,7 +500,8 @@ function explainedStates(table, descending) {
 }
 
 // What an explained page shows: the pass rows on show, the rows of
-// sentences on show (each as its pass and its lines), the status line, the
+// sentences on show (each as its pass and its lines: their text, as a row
+// out of view is laid out only when it comes into view), the status line, the
 // marked line of the algorithm (0 for none) by its marker, its
 // aria-current and its weight, and whether the sorted list shows.
 async function explainedSeen(tab) {
@@ -513,7 +514,8 @@ async function explainedSeen(tab) {
     return {
       passes: rows.filter((row) => row.id !== "").map((row) => row.id),
       said: rows.filter((row) => row.classList.contains("said-row")).map((row) =>
-        [row.previousElementSibling.id, row.innerText.trimEnd().split("\n")]),
+        [row.previousElementSibling.id,
+          row.querySelector(".said").textContent.trimEnd().split("\n")]),
       status: document.getElementById("status").textContent,
       byMarker: marked((li) => li.firstElementChild.textContent === ">"),
       byAria: marked((li) => li.getAttribute("aria-current") === "step"),
@@ -1171,6 +1173,9 @@ const groups = {
           assert.deepEqual(printed.passes, passes, `print at ${fragment}: ${where}`);
           assert.deepEqual(printed.said, all, `print at ${fragment}: ${where}`);
           assert.equal(printed.codeShown, false, "the bar is not printed");
+          assert.equal(await tab.evaluate(() =>
+            getComputedStyle(document.querySelector(".said")).contentVisibility), "visible",
+          "on paper every sentence is laid out");
           assert.equal(printed.outcomeShown, true);
           await tab.close();
         }
@@ -1260,6 +1265,24 @@ const groups = {
       console.log(`# 1,000 numbers reversed: ${explained.toFixed(0)} ms with --explain ` +
         `(${bytes(files.explained)} bytes) against ${plain.toFixed(0)} ms (${bytes(files.plain)} bytes)`);
       assert.ok(explained <= plain * 3, `${explained} ms is more than three times ${plain} ms`);
+      // End shows every row and its sentences, half a million lines, and
+      // Back a step hides the last row again: each in less than 5 s
+      // (measured here: 826 ms and 449 ms; 6.2 s and 4.1 s with every
+      // sentence laid out).
+      for (const [key, rows] of [["End", 1999], ["ArrowLeft", 1997]]) {
+        const started = Date.now();
+        await press(tab, key);
+        await settled(tab);
+        const took = Date.now() - started;
+        console.log(`# ${key} on the page with --explain: ${took} ms`);
+        const shown = await tab.evaluate(() => [...document.querySelectorAll("#passes tbody tr")]
+          .filter((r) => r.checkVisibility()).length);
+        assert.equal(shown, rows, `the rows on show after ${key}`);
+        assert.ok(took < 5000, `${key} took ${took} ms`);
+      }
+      const estimate = await tab.evaluate(() =>
+        getComputedStyle(document.querySelector(".said")).containIntrinsicBlockSize);
+      assert.match(estimate, /^auto \d/, "each row of sentences says how high it will be");
       await tab.close();
     },
   },
