@@ -67,7 +67,7 @@ TEST(ExplainLesson, StepsThroughEveryCompareBesideTheAlgorithm)
     const Wiring wiring;
     const Ending plain = plainRun(with({"--explain"}), wiring);
     TerminalSession run(traceBinary, with({"--step", "--explain"}), wiring);
-    ASSERT_TRUE(run.readUntil("-- pass 1 of 3, step 1 of 3")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "-- pass 1 of 3, step 1 of 3")) << run.shown();
     const std::vector<std::pair<int, std::string>> expected{
         {2, "pass 1: the key is a[1] = 1"},
         {3, "compare 1 with a[0] = 4: 1 is not greater, so it stops"},
@@ -103,13 +103,13 @@ TEST(ExplainLesson, BackAStepCrossesARow)
 {
     const Wiring wiring;
     TerminalSession run(traceBinary, with({"--step", "--explain"}), wiring);
-    ASSERT_TRUE(run.readUntil("-- pass 1 of 3, step 1 of 3")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "-- pass 1 of 3, step 1 of 3")) << run.shown();
     run.type("n");
-    ASSERT_TRUE(run.readUntil("-- pass 2 of 3, step 1 of 5")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "-- pass 2 of 3, step 1 of 5")) << run.shown();
     const Screen after = settledScreen(run, wiring);
     EXPECT_NE(after.text().find("  1 stays in a[1]: 1 compare, 0 swaps"), std::string::npos);
     run.type("b");
-    ASSERT_TRUE(run.readUntil("-- pass 1 of 3, step 3 of 3")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "-- pass 1 of 3, step 3 of 3")) << run.shown();
     const Screen back = settledScreen(run, wiring);
     EXPECT_EQ(back.text().find("1 stays in a[1]: 1 compare, 0 swaps\n  1"), std::string::npos);
     EXPECT_EQ(back.text().find("1 1         1      0 |"), std::string::npos) << back.text();
@@ -126,9 +126,9 @@ TEST(ExplainLesson, QuitLeavesTheRowsSoFar)
 {
     const Wiring wiring;
     TerminalSession run(traceBinary, with({"--step", "--explain"}), wiring);
-    ASSERT_TRUE(run.readUntil("-- pass 1 of 3")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "-- pass 1 of 3")) << run.shown();
     run.type("n");
-    ASSERT_TRUE(run.readUntil("-- pass 2 of 3, step 1")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "-- pass 2 of 3, step 1")) << run.shown();
     run.type("\rq");
     const Ending ended = run.finish();
     EXPECT_EQ(ended.status, 0);
@@ -158,7 +158,7 @@ TEST(ExplainLesson, ADumbTerminalGetsEachStepAsALine)
     setenv("TERM", "dumb", 1);
     const Wiring wiring;
     TerminalSession run(traceBinary, with({"--step", "--explain"}), wiring);
-    ASSERT_TRUE(run.readUntil("> 2 ")) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, "> 2 ")) << run.shown();
     run.type(std::string(13, '\r'));
     const Ending ended = run.finish();
     EXPECT_EQ(ended.status, 0) << ended.err;

@@ -143,8 +143,8 @@ std::string hintOf(const ModelDecision& d, bool ascending)
 void expectDecisionShown(TerminalSession& run, int pass, const Ending& plain, const Wiring& wiring,
                          const std::string& prompt, const std::string& hint)
 {
-    ASSERT_TRUE(run.readUntil(prompt)) << "no prompt " << prompt << " in:\n" << run.shown();
-    ASSERT_TRUE(run.settled(200, 15000)) << "never settled:\n" << run.shown();
+    ASSERT_TRUE(awaitSettled(run, prompt)) << "no settled prompt " << prompt << " in:\n"
+                                           << run.shown();
     const Screen now = screenOf(run.shown(), wiring.width);
     const Screen before = screenOf(sentBeforeRow(plain.shown, true, pass), wiring.width);
     const std::size_t rows = before.rows().size() + (hint.empty() ? 0 : 1);
@@ -192,7 +192,7 @@ TEST(PracticeAllRight, LeavesThePlainScreenAndTheScore)
             typed += keyFor(d.passes, random);
         }
         TerminalSession run(traceBinary, withPractice(args), wiring);
-        ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+        ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
         run.type(typed);
         const Ending practised = run.finish();
         expectDoneWith(run, practised, plain, scoreLine(decisions.size(), 0, 0), wiring);
@@ -365,7 +365,7 @@ TEST(PracticeWrong, LeavesTheRowsAndShowsOneHint)
             const Ending plain = plainRun(args, wiring);
             const std::vector<ModelDecision> decisions = modelDecisions(list, ascending);
             TerminalSession run(traceBinary, withPractice(args), wiring);
-            ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+            ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
             int mistakes = 0;
             int equalKeyMistakes = 0;
             std::string typed;
@@ -421,7 +421,7 @@ TEST_P(PracticeHintTest, SaysWhyInTheWordsOfTheOrder)
     const Wiring wiring;
     const Ending plain = plainRun(hint.args, wiring);
     TerminalSession run(traceBinary, withPractice(hint.args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type(hint.typed);
     expectDecisionShown(run, hint.pass, plain, wiring, hint.prompt, hint.hint);
     run.type("q");
@@ -553,7 +553,7 @@ TEST(PracticeKeysLine, StandsInThePromptsPlace)
     const Wiring wiring = terminalWide(80);
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, withPractice(args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\rd?");
     const std::string keys =
         "-- h or Left: pass this neighbour; Enter, d or Down: drop here; q: quit --";
@@ -587,7 +587,7 @@ TEST_P(PracticeQuitTest, LeavesTheRowsMadeAndNothingMore)
     const Wiring wiring;
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, withPractice(args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\rh\r");
     expectDecisionShown(
         run,
@@ -620,7 +620,7 @@ TEST_P(PracticeSignalTest, PutsTheTerminalBackAndDiesOfTheSignal)
     const Wiring wiring;
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, withPractice(args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\rd");
     expectDecisionShown(
         run,
@@ -658,7 +658,7 @@ TEST(PracticeResize, DrawsThePromptAndTheHintAgainAtTheNewWidth)
     const Wiring wiring; // 120 columns
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(traceBinary, withPractice(args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\rd");
     const std::string prompt =
         "-- pass 2 of 4: key 3 faces a[1] = 1: h pass, Enter drop, q quit, ? keys --";
@@ -723,7 +723,7 @@ TEST_P(PracticeNextListTest, FollowsTheScore)
         typed += d.passes ? "h" : "\r";
     }
     TerminalSession run(traceBinary, withPractice(made.args), wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type(typed);
     const Ending practised = run.finish();
     expectDoneWith(
@@ -838,7 +838,7 @@ TEST(PracticeLog, HoldsEveryDecisionAsTheModelMakesIt)
         std::vector<std::string> args = numbersOf(list);
         args.insert(args.begin(), "--log=" + log);
         TerminalSession run(traceBinary, withPractice(args), Wiring{});
-        ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+        ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
         std::string decisions;
         int right = 0;
         int mistakes = 0;
@@ -881,7 +881,7 @@ TEST(PracticeLog, NamesLettersAsTheTableShowsThem)
         traceBinary,
         {"--practice", "--letters", "--tags", "--ascending", "--log", log, "b", "a", "b"},
         Wiring{});
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("\rhd");
     const Ending ended = run.finish();
     EXPECT_EQ(ended.status, 0) << ended.err;
@@ -1000,7 +1000,7 @@ TEST(PracticeLog, LostFailsTheRun)
     const Ending plain = plainRun(args, wiring);
     TerminalSession run(
         traceBinary, {"--practice", "--log=/dev/full", "--color=never", "2", "1"}, wiring);
-    ASSERT_TRUE(run.readUntil(promptFor(1))) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, promptFor(1))) << run.shown();
     run.type("d");
     const Ending ended = run.finish();
     EXPECT_TRUE(WIFEXITED(ended.status) && WEXITSTATUS(ended.status) == 1)

@@ -167,7 +167,7 @@ TEST_P(VariantQuizTest, AsksTheVariantsPassesAndEndsOnThePlainScreen)
     const Wiring wiring;
     const Ending plain = plainRun(answers.args, wiring);
     TerminalSession run(traceBinary, withQuiz(answers.args), wiring);
-    ASSERT_TRUE(run.readUntil(answers.first)) << run.shown();
+    ASSERT_TRUE(awaitSettled(run, answers.first)) << run.shown();
     run.type(answers.typed);
     const Ending quizzed = run.finish();
     EXPECT_EQ(quizzed.status, 0) << quizzed.err;
