@@ -1182,6 +1182,50 @@ const groups = {
       }
     },
 
+    "the algorithm, its marked line and the sentences stand at 4.5:1 or more": async () => {
+      const tab = await open(readmeList, "#pass=3", { options: ["--explain"] });
+      await press(tab, "n");
+      await press(tab, "n");
+      await settled(tab);
+      const found = await tab.evaluate(() => {
+        const rgb = (colour) => {
+          const m = colour.match(/^rgba?\(([\d.]+), ([\d.]+), ([\d.]+)(?:, ([\d.]+))?\)$/);
+          return { rgb: [m[1], m[2], m[3]].map(Number), alpha: m[4] === undefined ? 1 : Number(m[4]) };
+        };
+        const luminance = ([r, g, b]) => {
+          const linear = (c) => {
+            const s = c / 255;
+            return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+          };
+          return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+        };
+        const background = (element) => {
+          for (let at = element; at !== null; at = at.parentElement) {
+            const { rgb: found, alpha } = rgb(getComputedStyle(at).backgroundColor);
+            if (alpha !== 0) {
+              return found;
+            }
+          }
+          return [255, 255, 255];
+        };
+        const elements = [...document.querySelectorAll("#code li, .said")]
+          .filter((element) => element.checkVisibility());
+        return elements.map((element) => {
+          const [a, b] = [luminance(rgb(getComputedStyle(element).color).rgb),
+            luminance(background(element))];
+          return { text: element.textContent.trim().slice(0, 30), running:
+            element.classList.contains("running"),
+          ratio: (Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05) };
+        });
+      });
+      assert.equal(found.filter(({ running }) => running).length, 1, "one line marked");
+      assert.equal(found.length, 5 + 3, "five lines of the algorithm and three passes' sentences");
+      for (const { text, ratio } of found) {
+        assert.ok(ratio >= 4.5, `"${text}": ${ratio.toFixed(2)}:1`);
+      }
+      await tab.close();
+    },
+
     "a practice hides the sentences, which would tell its decisions": async () => {
       const tab = await open(readmeList, "#pass=5", { options: ["--explain"] });
       assert.equal((await explainedSeen(tab)).said.length, 5);
