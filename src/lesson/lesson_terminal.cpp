@@ -95,16 +95,18 @@ int columnsOf(int fd)
 
 // How many bytes of text[from..length) the line that begins there takes:
 // all of them when they fit in room, else up to the last blank that lets
-// them fit, or room of them when one word is wider than that. Kept blanks
-// never end a line.
+// them fit; a group of words kept together that is wider than a line
+// breaks at its own blanks, and a word wider than a line at room.
 std::size_t lineLength(const char* text, std::size_t from, std::size_t length, std::size_t room)
 {
     if (length - from <= room) {
         return length - from;
     }
-    for (std::size_t k = from + room; k > from; --k) {
-        if (text[k] == ' ') {
-            return k - from;
+    for (const char blank : {' ', keptBlank}) {
+        for (std::size_t k = from + room; k > from; --k) {
+            if (text[k] == blank) {
+                return k - from;
+            }
         }
     }
     return room;
@@ -133,7 +135,7 @@ char* putLines(char* at, const char* text, std::size_t length, std::size_t room,
         }
         ++lines;
         from += taken;
-        if (from < length && text[from] == ' ') {
+        if (from < length && (text[from] == ' ' || text[from] == keptBlank)) {
             ++from; // the blank the line broke at
         }
     }

@@ -405,9 +405,11 @@ TEST_P(ContinuedTest, TakesItsSettingsUpAgain)
 
 INSTANTIATE_TEST_SUITE_P(Lessons, ContinuedTest, testing::ValuesIn(lessons), cases::ByName());
 
-// Every prompt of every lesson at a window of 40 to 200 columns: whole, in
-// lines that each fit with a column to spare, broken only between words,
-// the pass on its first line; and the rows above it those of the plain run.
+// Every prompt of every lesson at a window of 24 to 200 columns: whole, in
+// lines that each fit with a column to spare, broken only between words (a
+// group of words kept together breaks at its own blanks where it is wider
+// than a line), the pass on its first line; and the rows above it those of
+// the plain run.
 struct Prompt : cases::Named {
     const char* option;
     std::string typed;
@@ -487,7 +489,7 @@ TEST_P(PromptFitsTest, IsWholeInLinesThatFit)
 
 INSTANTIATE_TEST_SUITE_P(Lessons, PromptFitsTest,
                          testing::Combine(testing::ValuesIn(prompts),
-                                          testing::Values(40, 60, 80, 200)),
+                                          testing::Values(24, 40, 60, 80, 200)),
                          [](const auto& row) {
                              return std::string(std::get<0>(row.param).name) + "At" +
                                     std::to_string(std::get<1>(row.param));
