@@ -557,14 +557,15 @@ void writePassRow(const RowReplay& replay, const Keys& keys, int N, int width, b
 // before[0..] as it stood before p and its tags: "|" between steps, each the
 // line of the algorithm it runs, one digit, then its sentence, whose keys,
 // numbers and words hold neither "|" nor a character HTML gives a meaning.
-// A step costs its sentence and two bytes. PassLesson finds step k in O(k), so a pass of
-// s steps costs O(s^2).
+// A step costs its sentence and two bytes, and O(1) time.
 void writeSteps(const int* before, const int* beforeTags, const Pass& p, const ExplainStyle& style)
 {
     const PassLesson lesson(before, beforeTags, p, style);
-    for (int k = 0; k < lesson.count(); ++k) {
-        const LessonStep step = lesson.step(k);
-        writeText(k > 0 ? "|" : "");
+    PassLesson::Walk walk(lesson);
+    const char* separator = "";
+    for (LessonStep step{}; walk.next(step);) {
+        writeText(separator);
+        separator = "|";
         writeInteger(step.line);
         writeBytes(step.said.text(), step.said.length());
     }

@@ -34,40 +34,56 @@ KeyText PassLesson::keyAt(int slot) const
 
 LessonStep PassLesson::step(int k) const
 {
-    const KeyText key = keyAt(p_.i);
+    Walk walk(*this);
     LessonStep shown{liftLine, {}};
-    if (k == 0) {
-        shown.said << "pass " << p_.i << ": the key is a[" << p_.i << "] = " << key;
-        return shown;
+    for (int taken = 0; taken <= k && walk.next(shown); ++taken) {
     }
-    PassSteps steps(p_, Variant::shift);
+    return shown;
+}
+
+PassLesson::Walk::Walk(const PassLesson& lesson)
+    : lesson_(lesson), steps_(lesson.p_, Variant::shift), slot_(lesson.p_.i)
+{
+}
+
+bool PassLesson::Walk::next(LessonStep& shown)
+{
+    const Pass& p = lesson_.p_;
+    const KeyText key = lesson_.keyAt(p.i);
+    shown = LessonStep{liftLine, {}};
+    if (taken_++ == 0) {
+        shown.said << "pass " << p.i << ": the key is a[" << p.i << "] = " << key;
+        return true;
+    }
     PassStep step{};
-    int slot = p_.i; // where the hole stands as the steps go
-    for (int taken = 0; taken < k; ++taken) {
-        if (!steps.next(step)) {
-            // Past the last step of the scan: the key that stayed lands.
-            shown.line = dropLine;
-            shown.said << landingSentence(key, p_, Variant::shift);
-            return shown;
+    if (!steps_.next(step)) {
+        if (landed_ || p.j != p.i) {
+            return false;
         }
-        if (step.op == StepOp::move) {
-            slot = step.at;
-        }
+        // Past the last step of the scan: the key that stayed lands.
+        landed_ = true;
+        shown.line = dropLine;
+        shown.said << landingSentence(key, p, Variant::shift);
+        return true;
     }
     switch (step.op) {
     case StepOp::compare:
         shown.line = testLine;
-        shown.said << compareSentence(key, keyAt(step.at), step, p_.h, style_, !step.before);
+        shown.said << compareSentence(
+            key, lesson_.keyAt(step.at), step, p.h, lesson_.style_, !step.before);
         break;
     case StepOp::move:
     case StepOp::exchange: // the lesson follows the shift sort, which exchanges nothing
+        slot_ = step.at;
         shown.line = moveLine;
-        shown.said << keyAt(step.at) << " moves right to a[" << step.to << "], j = " << slot;
+        shown.said << lesson_.keyAt(step.at) << " moves right to a[" << step.to
+                   << "], j = " << slot_;
         break;
     case StepOp::drop:
+        landed_ = true;
         shown.line = dropLine;
-        shown.said << landingSentence(key, p_, Variant::shift);
+        shown.said << landingSentence(key, p, Variant::shift);
         break;
     }
-    return shown;
+    return true;
 }

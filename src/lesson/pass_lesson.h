@@ -15,6 +15,7 @@
 
 #include "core/order.h"
 #include "core/pass.h"
+#include "core/pass_steps.h"
 #include "table/explain.h"
 
 // The lines of the algorithm, numbered from 1; into ascending order its
@@ -50,6 +51,21 @@ public:
 
     // Step k, from 0 to count() - 1. O(k).
     [[nodiscard]] LessonStep step(int k) const;
+
+    // The steps one after another, each in O(1): a walk starts before the
+    // first, and each next() gives the one after, false past the last.
+    class Walk {
+    public:
+        explicit Walk(const PassLesson& lesson);
+        bool next(LessonStep& shown);
+
+    private:
+        const PassLesson& lesson_;
+        PassSteps steps_;
+        int taken_ = 0;
+        int slot_; // where the hole stands as the steps go
+        bool landed_ = false;
+    };
 
 private:
     [[nodiscard]] KeyText keyAt(int slot) const;

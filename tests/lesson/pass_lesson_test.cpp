@@ -80,6 +80,16 @@ TEST(PassLesson, StepsFollowTheAlgorithmOnRandomLists)
             for (int k = 0; k < lesson.count(); ++k) {
                 lines.push_back(lesson.step(k).line);
             }
+            // A walk gives the same steps one after another, and no more.
+            PassLesson::Walk walk(lesson);
+            int walked = 0;
+            for (LessonStep shown{}; walk.next(shown); ++walked) {
+                const LessonStep asked = lesson.step(walked);
+                EXPECT_EQ(shown.line, asked.line);
+                EXPECT_EQ(std::string(shown.said.text(), shown.said.length()),
+                          std::string(asked.said.text(), asked.said.length()));
+            }
+            EXPECT_EQ(walked, lesson.count());
             ASSERT_GE(lines.size(), 3U);
             EXPECT_EQ(lines.front(), 2);
             EXPECT_EQ(lines.back(), 5);
