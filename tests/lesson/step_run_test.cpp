@@ -517,6 +517,46 @@ TEST_F(StepInTmux, CtrlZHandsTheTerminalBackUntilFg)
     rmdir(directory);
 }
 
+// Stopped from outside (kill -STOP, which no handler sees) at the prompt of
+// an interactive shell, which puts its own settings on the terminal, and
+// taken up again with fg: the lesson reads a key as it is pressed again,
+// without echo and without Enter.
+TEST_F(StepInTmux, KillStopThenFgTakesTheLessonUpAgain)
+{
+    char directory[] = "/tmp/insertion-sort-step-XXXXXX";
+    ASSERT_NE(mkdtemp(directory), nullptr);
+    const std::string at = directory;
+    {
+        const TmuxPane pane("bash --norc --noprofile -i");
+        // The lesson's own process id, written before the shell's child
+        // becomes the lesson.
+        pane.typeLine("sh -c \"echo \\$\\$ >" + at + "/pid; exec " + traceBinary +
+                      " --step --color=never 4 1 3 2\"");
+        ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
+        pane.press("Enter");
+        ASSERT_TRUE(pane.waitFor(promptFor(2))) << pane.capture();
+        const std::string pid = awaitFile(at + "/pid");
+        ASSERT_FALSE(pid.empty());
+        kill(static_cast<pid_t>(std::stol(pid)), SIGSTOP);
+        ASSERT_TRUE(pane.waitFor("Stopped")) << pane.capture();
+        pane.typeLine("fg");
+        ASSERT_TRUE(pane.waitFor("fg")) << pane.capture();
+        pane.press("n");
+        ASSERT_TRUE(pane.waitFor(promptFor(3))) << pane.capture();
+        pane.press("n");
+        ASSERT_TRUE(pane.waitFor("Inversions (pairs out of order) = 2")) << pane.capture();
+        const std::string shown = pane.capture();
+        // The key acted once, echoed nowhere, and the last row came once.
+        const std::string last = "3 2         2      2 | 4  3 [2] 1>";
+        EXPECT_NE(shown.find(last), std::string::npos) << shown;
+        EXPECT_EQ(shown.find(last, shown.find(last) + 1), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("\nn\n"), std::string::npos) << shown;
+        EXPECT_EQ(shown.find("--n"), std::string::npos) << shown;
+    }
+    std::remove((at + "/pid").c_str());
+    rmdir(directory);
+}
+
 // The command line of a lesson for a pane: the trace with the option and
 // the arguments, then its status written to a file "status" in folder at,
 // the pane kept open after it.
