@@ -530,8 +530,8 @@ TEST_F(StepInTmux, KillStopThenFgTakesTheLessonUpAgain)
         const TmuxPane pane("bash --norc --noprofile -i");
         // The lesson's own process id, written before the shell's child
         // becomes the lesson.
-        pane.typeLine("sh -c \"echo \\$\\$ >" + at + "/pid; exec " + traceBinary +
-                      " --step --color=never 4 1 3 2\"");
+        pane.typeLine(R"(sh -c "echo \$\$ >)" + at + "/pid; exec " + traceBinary +
+                      R"( --step --color=never 4 1 3 2")");
         ASSERT_TRUE(pane.waitFor(promptFor(1))) << pane.capture();
         pane.press("Enter");
         ASSERT_TRUE(pane.waitFor(promptFor(2))) << pane.capture();
