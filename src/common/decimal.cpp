@@ -37,9 +37,9 @@ DecimalText decimalText(long long value)
 
 char* putDecimal(char* at, long long value)
 {
-    const DecimalText digits = decimalText(value);
-    std::memcpy(at, digits.text, static_cast<std::size_t>(digits.length));
-    return at + digits.length;
+    // Straight into place: the caller has the room, and a cell's key is
+    // written this way once a row, so it costs no copy and no cleared buffer.
+    return std::to_chars(at, at + DecimalText::room, value).ptr;
 }
 
 const char* plural(long long count, const char* one, const char* many)

@@ -426,35 +426,68 @@ void writeHeaderRow(int N, bool gap)
     endLine();
 }
 
-// count spaces, count from 0 to keyTextRoom.
-void writeSpaces(int count)
-{
-    constexpr char spaces[keyTextRoom + 1] = "                ";
-    writeBytes(spaces, static_cast<std::size_t>(count));
-}
+// The text of one cell or a run of them, put together before it is
+// written, so that a cell costs one copy into the output block rather
+// than one for each of its pieces: the tag, its look, the key, its mark.
+class CellText {
+public:
+    void add(const char* bytes, std::size_t length)
+    {
+        std::memcpy(text_ + length_, bytes, length);
+        length_ += length;
+    }
+    void add(const char* words)
+    {
+        add(words, std::strlen(words));
+    }
+    void addSpaces(int count)
+    {
+        std::memset(text_ + length_, ' ', static_cast<std::size_t>(count));
+        length_ += static_cast<std::size_t>(count);
+    }
+    // Out to the document, and empty again.
+    void flush()
+    {
+        writeBytes(text_, length_);
+        length_ = 0;
+    }
+    // Whether one more cell and its tags surely fit.
+    [[nodiscard]] bool roomForACell() const
+    {
+        return length_ + cellRoom <= room;
+    }
+
+private:
+    // A cell's tags, its look, its colspan, a key of keyTextRoom and its mark.
+    static constexpr std::size_t cellRoom = 96 + keyTextRoom;
+    static constexpr std::size_t room = 64 * cellRoom;
+    char text_[room] = {};
+    std::size_t length_ = 0;
+};
 
 // Key k as a cell of the text table, width characters: the key right
 // aligned, then its mark ("&gt;" for the text table's >, or a space); the
 // key of the pass with "[" before it and "]" for its mark.
-void writeCell(const Keys& keys, int k, CellLook look, int width)
+void addCell(CellText& cell, const Keys& keys, int k, CellLook look, int width)
 {
     const KeyText key = keys.at(k);
     const bool isKey = look == CellLook::Key;
-    writeSpaces(width - 1 - key.length - (isKey ? 1 : 0));
-    writeText(isKey ? "[" : "");
-    writeBytes(key.text, static_cast<std::size_t>(key.length));
-    writeText(isKey ? "]" : look == CellLook::Moved ? "&gt;" : " ");
+    cell.addSpaces(width - 1 - key.length - (isKey ? 1 : 0));
+    cell.add(isKey ? "[" : "");
+    cell.add(key.text, static_cast<std::size_t>(key.length));
+    cell.add(isKey ? "]" : look == CellLook::Moved ? "&gt;" : " ");
 }
 
-void writeCellTag(const char* look, int span)
+void addCellTag(CellText& cell, const char* look, int span)
 {
-    writeText("<td class=\"");
-    writeText(look);
+    cell.add("<td class=\"");
+    cell.add(look);
     if (span > 1) {
-        writeText("\" colspan=\"");
-        writeInteger(span);
+        const DecimalText digits = decimalText(span);
+        cell.add("\" colspan=\"");
+        cell.add(digits.text, static_cast<std::size_t>(digits.length));
     }
-    writeText("\">");
+    cell.add("\">");
 }
 
 // Cells from..to-1 of one look: a <td> each, under its position's header,
@@ -466,15 +499,20 @@ void writeRun(const Keys& keys, int from, int to, const char* look, CellLook cel
         return;
     }
     const bool merged = keys.count() > mostSingleCells;
-    writeCellTag(look, merged ? to - from : 1);
+    CellText text;
+    addCellTag(text, look, merged ? to - from : 1);
     for (int k = from; k < to; ++k) {
-        if (k > from && !merged) {
-            writeText("</td>");
-            writeCellTag(look, 1);
+        if (!text.roomForACell()) {
+            text.flush();
         }
-        writeCell(keys, k, cells, width);
+        if (k > from && !merged) {
+            text.add("</td>");
+            addCellTag(text, look, 1);
+        }
+        addCell(text, keys, k, cells, width);
     }
-    writeText("</td>");
+    text.add("</td>");
+    text.flush();
 }
 
 void writeStartRow(const PassRecord& record, const Keys& keys, int width)
