@@ -51,6 +51,10 @@ left=$(find "$prefix" -not -type d)
 echo "the uninstall line removes every installed file"
 
 if ! $pages_read; then
+  # In CI a test that cannot run fails rather than skipping.
+  if [[ -n ${CI:-} && ${CI} != false && ${CI} != 0 ]]; then
+    fail "CI is set, and man is not installed (on Debian: apt-get install man-db)"
+  fi
   echo "man is not installed (on Debian: apt-get install man-db): the man pages are installed but not read; skipped"
   exit 77
 fi

@@ -396,8 +396,18 @@ def text_tokens(numbers, order):
     return [left + [shown[look].format(text) for text, look in cells] for left, cells in table]
 
 
+def in_ci():
+    """CI set, as hosted runners set it: there a test that cannot run fails."""
+    return os.environ.get("CI", "") not in ("", "false", "0")
+
+
 def have_latex():
-    return all(shutil.which(tool) for tool in LATEX_TOOLS)
+    """Whether pdflatex and poppler are here. In CI they must be: a skip
+    there would pass the handouts' pages unchecked, so it fails instead."""
+    found = all(shutil.which(tool) for tool in LATEX_TOOLS)
+    if not found and in_ci():
+        raise AssertionError("CI is set, and pdflatex or poppler-utils is not installed")
+    return found
 
 
 def compile_latex(source, folder, name):
