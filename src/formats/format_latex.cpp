@@ -240,7 +240,7 @@ void endRow()
     endLine();
 }
 
-// The column specification: a trace's columns with the gaps above between
+// The tabular's column layout: a trace's columns with the gaps above between
 // them, a sheet's with a rule on both sides of every column; a position is
 // a pair, the key right-aligned and its mark after it, so that the keys of
 // a column line up whatever their marks.

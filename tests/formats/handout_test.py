@@ -876,8 +876,8 @@ class Sheets(unittest.TestCase):
                     self.assertEqual(first[:5], [""] * 5)
                     self.assertEqual(last[5:], [""] * (2 * N))
                     # Every row is ruled off, and every column: each cell a box.
-                    spec = lines[at]
-                    self.assertEqual(spec, r"\begin{tabular}{|r|r|r|r|r|*{" + str(N)
+                    layout = lines[at]
+                    self.assertEqual(layout, r"\begin{tabular}{|r|r|r|r|r|*{" + str(N)
                                      + r"}{r@{}l|}}")
                     between = lines[at + 1 : end]
                     self.assertEqual(between[0], r"\hline")
