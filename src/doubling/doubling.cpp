@@ -3,6 +3,7 @@
 #include "common/decimal.h"
 #include "common/one_at_a_time.h"
 #include "common/output.h"
+#include "common/text_cell.h"
 #include "core/insertion_sort.h"
 #include "core/inversions.h"
 #include "input/input_kinds.h"
@@ -13,50 +14,21 @@
 
 namespace {
 
-// One cell of the table as text, and how wide it is.
-struct Cell {
-    static constexpr int room = 24; // the digits of a long long and a sign
-    char text[room] = {};
-    int length = 0;
-};
-
-Cell textCell(const char* text)
-{
-    Cell cell;
-    cell.length = static_cast<int>(std::strlen(text));
-    std::memcpy(cell.text, text, static_cast<std::size_t>(cell.length));
-    return cell;
-}
-
-Cell integerCell(long long value)
-{
-    Cell cell;
-    cell.length = static_cast<int>(putDecimal(cell.text, value) - cell.text);
-    return cell;
-}
-
 // twice / 2 exactly: an integer, then ".5" or two blanks, so that the
 // points stand in one column.
-Cell halfCell(long long twice)
+TextCell halfCell(long long twice)
 {
-    Cell cell = integerCell(twice / 2);
+    TextCell cell = integerCell(twice / 2);
     std::memcpy(cell.text + cell.length, twice % 2 == 0 ? "  " : ".5", 2);
     cell.length += 2;
     return cell;
 }
 
 // compares over before, to two places; "-" without a row before or when it
-// made no compares. snprintf rather than to_chars, which for a double would
-// bring in the C++ runtime library.
-Cell ratioCell(long long compares, long long before, bool first)
+// made no compares.
+TextCell ratioOverBefore(long long compares, long long before, bool first)
 {
-    if (first || before == 0) {
-        return textCell("-");
-    }
-    Cell cell;
-    const double ratio = static_cast<double>(compares) / static_cast<double>(before);
-    cell.length = std::snprintf(cell.text, Cell::room, "%.2f", ratio);
-    return cell;
+    return first || before == 0 ? textCell("-") : ratioCell(compares, before);
 }
 
 // The columns, in the order they stand.
@@ -73,11 +45,14 @@ enum Column : int {
     columnCount
 };
 
+// writeCellLine leaves column 1 out of a run without a seed.
+static_assert(seedColumn == 1, "the seed is the second column");
+
 const char* const headings[columnCount] = {
     "N", "seed", "compares", "swaps", "inversions", "ratio", "N-1", "N(N-1)/4", "N(N-1)/2"};
 
 // The cells of row r, in the order of the headings.
-void rowCells(const DoublingRun& run, int r, Cell* cells)
+void rowCells(const DoublingRun& run, int r, TextCell* cells)
 {
     const DoublingRow& row = run.rows[r];
     const long long n = row.N;
@@ -86,28 +61,11 @@ void rowCells(const DoublingRun& run, int r, Cell* cells)
     cells[comparesColumn] = integerCell(row.compares);
     cells[swapsColumn] = integerCell(row.swaps);
     cells[inversionsColumn] = integerCell(row.inversions);
-    cells[ratioColumn] = ratioCell(row.compares, r == 0 ? 0 : run.rows[r - 1].compares, r == 0);
+    cells[ratioColumn] =
+        ratioOverBefore(row.compares, r == 0 ? 0 : run.rows[r - 1].compares, r == 0);
     cells[bestColumn] = integerCell(n - 1);
     cells[averageColumn] = halfCell(n * (n - 1) / 2);
     cells[worstColumn] = integerCell(n * (n - 1) / 2);
-}
-
-// One line of cells, each right aligned in its column, two blanks apart.
-void writeCells(const Cell* cells, const int* widths, bool withSeed)
-{
-    bool first = true;
-    for (int c = 0; c < columnCount; ++c) {
-        if (c == seedColumn && !withSeed) {
-            continue;
-        }
-        const int pad = widths[c] - cells[c].length + (first ? 0 : 2);
-        for (int k = 0; k < pad; ++k) {
-            writeBytes(" ", 1);
-        }
-        writeBytes(cells[c].text, static_cast<std::size_t>(cells[c].length));
-        first = false;
-    }
-    endLine();
 }
 
 void writeHeader(const DoublingPlan& plan)
@@ -132,24 +90,21 @@ constexpr int comparedColumns = 2 + variantCount + 1;
 
 // One line of cells, each right aligned in its column, two blanks apart;
 // the seed's column, 1, left out without a seed.
-void writeCellLine(const Cell* cells, const int* widths, int count, bool withSeed)
+void writeCellLine(const TextCell* cells, const int* widths, int count, bool withSeed)
 {
     bool first = true;
     for (int c = 0; c < count; ++c) {
         if (c == 1 && !withSeed) {
             continue;
         }
-        const int pad = widths[c] - cells[c].length + (first ? 0 : 2);
-        for (int k = 0; k < pad; ++k) {
-            writeBytes(" ", 1);
-        }
-        writeBytes(cells[c].text, static_cast<std::size_t>(cells[c].length));
+        writeBlanks(widths[c] - cells[c].length + (first ? 0 : 2));
+        writeCell(cells[c]);
         first = false;
     }
     endLine();
 }
 
-void comparedCells(const DoublingRow& row, Cell* cells)
+void comparedCells(const DoublingRow& row, TextCell* cells)
 {
     cells[0] = integerCell(row.N);
     cells[1] = integerCell(row.seed);
@@ -162,7 +117,7 @@ void comparedCells(const DoublingRow& row, Cell* cells)
 bool writeComparedTable(const DoublingRun& run)
 {
     const bool withSeed = inputKindDraws(run.plan.choice.kind);
-    Cell heading[comparedColumns];
+    TextCell heading[comparedColumns];
     heading[0] = textCell("N");
     heading[1] = textCell("seed");
     for (int v = 0; v < variantCount; ++v) {
@@ -173,7 +128,7 @@ bool writeComparedTable(const DoublingRun& run)
     for (int c = 0; c < comparedColumns; ++c) {
         widths[c] = heading[c].length;
     }
-    Cell cells[maxDoublingRows][comparedColumns];
+    TextCell cells[maxDoublingRows][comparedColumns];
     for (int r = 0; r < run.count; ++r) {
         comparedCells(run.rows[r], cells[r]);
         for (int c = 0; c < comparedColumns; ++c) {
@@ -192,7 +147,7 @@ bool writeComparedTable(const DoublingRun& run)
 }
 
 // A cell as a spreadsheet takes it: no padding, and no "-".
-void writeCsvCell(const Cell& cell, bool first)
+void writeCsvCell(const TextCell& cell, bool first)
 {
     if (!first) {
         writeText(",");
@@ -249,7 +204,7 @@ void writePlainCsv(const DoublingRun& run)
     }
     endLine();
     for (int r = 0; r < run.count && !outputLost(); ++r) {
-        Cell cells[columnCount];
+        TextCell cells[columnCount];
         rowCells(run, r, cells);
         for (int c = 0; c < columnCount; ++c) {
             if (c != seedColumn || withSeed) {
@@ -340,13 +295,13 @@ bool writeDoublingTable(const DoublingRun& run)
         return writeComparedTable(run);
     }
     const bool withSeed = inputKindDraws(run.plan.choice.kind);
-    Cell heading[columnCount];
+    TextCell heading[columnCount];
     int widths[columnCount];
     for (int c = 0; c < columnCount; ++c) {
         heading[c] = textCell(headings[c]);
         widths[c] = heading[c].length;
     }
-    Cell cells[maxDoublingRows][columnCount];
+    TextCell cells[maxDoublingRows][columnCount];
     for (int r = 0; r < run.count; ++r) {
         rowCells(run, r, cells[r]);
         for (int c = 0; c < columnCount; ++c) {
@@ -354,9 +309,9 @@ bool writeDoublingTable(const DoublingRun& run)
         }
     }
     writeHeader(run.plan);
-    writeCells(heading, widths, withSeed);
+    writeCellLine(heading, widths, columnCount, withSeed);
     for (int r = 0; r < run.count && !outputLost(); ++r) {
-        writeCells(cells[r], widths, withSeed);
+        writeCellLine(cells[r], widths, columnCount, withSeed);
     }
     return !outputLost();
 }

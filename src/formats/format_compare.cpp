@@ -2,6 +2,7 @@
 
 #include "common/decimal.h"
 #include "common/output.h"
+#include "common/text_cell.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,40 +10,10 @@
 
 namespace {
 
-// One cell of the table as text.
-struct Cell {
-    static constexpr int room = 24; // the digits of a long long, a sign, a point
-    char text[room] = {};
-    int length = 0;
-};
-
-Cell textCell(const char* text)
-{
-    Cell cell;
-    cell.length = static_cast<int>(std::strlen(text));
-    std::memcpy(cell.text, text, static_cast<std::size_t>(cell.length));
-    return cell;
-}
-
-Cell integerCell(long long value)
-{
-    Cell cell;
-    cell.length = static_cast<int>(putDecimal(cell.text, value) - cell.text);
-    return cell;
-}
-
 // compares over shift's, to two places, or none when shift made none.
-// snprintf rather than to_chars, which for a double would bring in the C++
-// runtime library.
-Cell ratioCell(long long compares, long long shift, const char* none)
+TextCell ratioOverShift(long long compares, long long shift, const char* none)
 {
-    if (shift == 0) {
-        return textCell(none);
-    }
-    Cell cell;
-    const double ratio = static_cast<double>(compares) / static_cast<double>(shift);
-    cell.length = std::snprintf(cell.text, Cell::room, "%.2f", ratio);
-    return cell;
+    return shift == 0 ? textCell(none) : ratioCell(compares, shift);
 }
 
 enum Column : int {
@@ -58,31 +29,19 @@ const char* const headings[columns] = {"variant", "compares", "swaps", "stable",
 
 // The cells of a variant's row, the ratio `none` when shift made no
 // compares; costs[0] is shift's.
-void rowCells(const VariantCost* costs, int v, const char* none, Cell* cells)
+void rowCells(const VariantCost* costs, int v, const char* none, TextCell* cells)
 {
     const VariantCost& cost = costs[v];
     cells[variantColumn] = textCell(variantName(cost.variant));
     cells[comparesColumn] = integerCell(cost.compares);
     cells[swapsColumn] = integerCell(cost.swaps);
     cells[stableColumn] = textCell(cost.stable ? "yes" : "no");
-    cells[ratioColumn] = ratioCell(cost.compares, costs[0].compares, none);
-}
-
-void writeCell(const Cell& cell)
-{
-    writeBytes(cell.text, static_cast<std::size_t>(cell.length));
-}
-
-void writeBlanks(int count)
-{
-    for (int k = 0; k < count; ++k) {
-        writeBytes(" ", 1);
-    }
+    cells[ratioColumn] = ratioOverShift(cost.compares, costs[0].compares, none);
 }
 
 // A line of the table: the variant and stable left aligned, the numbers
 // right aligned, two blanks apart, and no blank at the end.
-void writeLine(const Cell* cells, const int* widths)
+void writeLine(const TextCell* cells, const int* widths)
 {
     for (int c = 0; c < columns; ++c) {
         const bool left = c == variantColumn || c == stableColumn;
@@ -105,13 +64,13 @@ void writeLine(const Cell* cells, const int* widths)
 
 bool writeCompareTable(const VariantCost* costs, Order order)
 {
-    Cell heading[columns];
+    TextCell heading[columns];
     int widths[columns];
     for (int c = 0; c < columns; ++c) {
         heading[c] = textCell(headings[c]);
         widths[c] = heading[c].length;
     }
-    Cell cells[variantCount][columns];
+    TextCell cells[variantCount][columns];
     for (int v = 0; v < variantCount; ++v) {
         rowCells(costs, v, "-", cells[v]);
         for (int c = 0; c < columns; ++c) {
@@ -137,7 +96,7 @@ bool writeCompareCsv(const VariantCost* costs)
     writeText("variant,compares,swaps,stable,ratio");
     endLine();
     for (int v = 0; v < variantCount; ++v) {
-        Cell cells[columns];
+        TextCell cells[columns];
         rowCells(costs, v, "", cells);
         for (int c = 0; c < columns; ++c) {
             if (c > 0) {
